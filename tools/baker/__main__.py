@@ -10,7 +10,7 @@ import contact_sheet
 from files import ASSETS, BakeError, Cache, Output
 
 FONTS = {
-    "Lalezar.ttf": "@expo-google-fonts/lalezar/400Regular/Lalezar_400Regular.ttf",
+    "Lalezar.ttf": "@expo-google-fonts/lalezar/Lalezar_400Regular.ttf",
     "Vazirmatn.ttf": "vazirmatn/fonts/ttf/Vazirmatn-SemiBold.ttf",
 }
 BAKED_FOLDERS = {"art", "sounds", "fonts"}
