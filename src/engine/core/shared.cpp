@@ -7,7 +7,15 @@ namespace engine {
 namespace {
 
 bool g_ScopeOpen = false;
-std::vector<void (*)()> g_Releases;
+std::vector<void (*)()> g_WindUps, g_Releases;
+
+void RunNewestFirst(std::vector<void (*)()>& steps) {
+    while (!steps.empty()) {
+        const auto step = steps.back();
+        steps.pop_back();
+        step();
+    }
+}
 
 }  // namespace
 
@@ -17,12 +25,14 @@ SharedScope::SharedScope() {
 }
 
 SharedScope::~SharedScope() {
-    while (!g_Releases.empty()) {
-        const auto release = g_Releases.back();
-        g_Releases.pop_back();
-        release();
-    }
+    RunNewestFirst(g_WindUps);
+    RunNewestFirst(g_Releases);
+    g_WindUps.clear();
     g_ScopeOpen = false;
+}
+
+void SharedScope::BeforeEnd(void (*windUp)()) {
+    g_WindUps.push_back(windUp);
 }
 
 void SharedScope::AtEnd(void (*release)()) {

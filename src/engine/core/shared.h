@@ -16,6 +16,8 @@ public:
     SharedScope(const SharedScope&) = delete;
     SharedScope& operator=(const SharedScope&) = delete;
 
+    /// Runs `windUp` when the scope ends, while every shared instance is still there.
+    static void BeforeEnd(void (*windUp)());
     static void AtEnd(void (*release)());
 };
 
