@@ -16,7 +16,7 @@ class Animator : public Component {
 public:
     /// Scales the flow of game time; 0 holds the pose.
     float m_Speed = 1;
-    /// The phase, from 0 to 1, at which looping clips begin, so that a group does not move in step.
+    /// The phase, from 0 to below 1, at which looping clips begin, so that a group does not move in step.
     float m_LoopOffset = 0;
     /// Raised with the name of each event that a clip passes.
     Event<std::string_view> m_OnEvent;

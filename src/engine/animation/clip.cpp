@@ -23,15 +23,19 @@ T Choose(const std::map<std::string, T>& choices, const std::string& word, const
 }
 
 KeyEase ReadEase(const DataNode& key) {
-    static const std::map<std::string, KeyEase> kEases = {{"smooth", KeyEase::Smooth}, {"linear", KeyEase::Linear},
-        {"in", KeyEase::In}, {"out", KeyEase::Out}, {"step", KeyEase::Step}};
+    static const std::map<std::string, KeyEase> kEases = {{"smooth", KeyEase::Smooth},
+                                                          {"linear", KeyEase::Linear},
+                                                          {"in", KeyEase::In},
+                                                          {"out", KeyEase::Out},
+                                                          {"step", KeyEase::Step}};
     return Choose(kEases, key.TextOr("ease", "smooth"), key);
 }
 
 /// The key's values by channel: "knee" is that joint's angle, "knee.x" another of its properties.
 std::vector<std::pair<Channel, float>> ReadValues(const DataNode& key) {
-    static const std::map<std::string, Property> kProperties = {{"", Property::Angle}, {".x", Property::X},
-        {".y", Property::Y}, {".sx", Property::ScaleX}, {".sy", Property::ScaleY}, {".shown", Property::Shown}};
+    static const std::map<std::string, Property> kProperties = {{"", Property::Angle},     {".x", Property::X},
+                                                                {".y", Property::Y},       {".sx", Property::ScaleX},
+                                                                {".sy", Property::ScaleY}, {".shown", Property::Shown}};
     std::vector<std::pair<Channel, float>> values;
     for (const auto& [name, value] : key.Fields()) {
         if (name == "at" || name == "ease" || name == "event") continue;
