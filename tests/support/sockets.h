@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pelmora::test {
+
+/// Polls until `condition` holds; false if it still does not after a time that only a fault can take.
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
+
+/// Keeps a free loopback port from everybody but a server that is told to listen on it, also while that server is down.
+class ReservedPort {
+public:
+    ReservedPort();
+    ~ReservedPort();
+    ReservedPort(const ReservedPort&) = delete;
+    ReservedPort& operator=(const ReservedPort&) = delete;
+
+    int Number() const { return m_Number; }
+    bool HasListener() const;
+
+private:
+    int m_Socket;
+    int m_Number = 0;
+};
+
+/// A plain TCP connection to loopback, for saying what no well-behaved client would.
+class RawSocket {
+public:
+    explicit RawSocket(int port);
+    ~RawSocket();
+    RawSocket(const RawSocket&) = delete;
+    RawSocket& operator=(const RawSocket&) = delete;
+
+    bool IsConnected() const { return m_Connected; }
+    void Write(std::string_view bytes);
+    /// Reads until `marker` has come, or with none until the other end closes. Throws if that takes too long.
+    std::string ReadUntil(std::string_view marker = {});
+
+private:
+    int m_Socket;
+    bool m_Connected;
+};
+
+}  // namespace pelmora::test
