@@ -18,9 +18,8 @@ struct WebRequests {
 
 Task<HttpReply> PostForm(std::string url, FormFields fields) {
     auto& requests = Shared<WebRequests>();
-    return requests.worker.Run([url = std::move(url), fields = std::move(fields), stop = requests.quitting.get_token()] {
-        return BlockingPostForm(url, fields, stop);
-    });
+    return requests.worker.Run([url = std::move(url), fields = std::move(fields),
+                                stop = requests.quitting.get_token()] { return BlockingPostForm(url, fields, stop); });
 }
 
 Task<HttpReply> Get(std::string url) {

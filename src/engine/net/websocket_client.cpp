@@ -133,33 +133,34 @@ private:
         m_Address = *address;
         GiveUpAfter(milliseconds(m_Limits.connectMilliseconds), "the server did not answer in time");
         m_Resolver.async_resolve(m_Address.host, m_Address.port, Then([this](const auto& endpoints) {
-            asio::async_connect(m_Socket.next_layer(), endpoints, Then([this](const tcp::endpoint&) { Handshake(); }));
-        }));
+                                     asio::async_connect(m_Socket.next_layer(), endpoints,
+                                                         Then([this](const tcp::endpoint&) { Handshake(); }));
+                                 }));
     }
 
     void Handshake() {
         error_code ignored;
         m_Socket.next_layer().set_option(tcp::no_delay(true), ignored);
         m_Socket.read_message_max(m_Limits.messageBytes);
-        m_Socket.set_option(beast::websocket::stream_base::timeout{
-            .handshake_timeout = beast::websocket::stream_base::none(),
-            .idle_timeout = milliseconds(m_Limits.silenceMilliseconds),
-            .keep_alive_pings = true});
+        m_Socket.set_option(
+            beast::websocket::stream_base::timeout{.handshake_timeout = beast::websocket::stream_base::none(),
+                                                   .idle_timeout = milliseconds(m_Limits.silenceMilliseconds),
+                                                   .keep_alive_pings = true});
         m_Socket.async_handshake(m_Address.authority, m_Address.path, Then([this] {
-            if (!Advance(WebSocketState::Connecting, WebSocketState::Open)) return;
-            m_Deadline.cancel();
-            Report(Kind::Open);
-            Read();
-        }));
+                                     if (!Advance(WebSocketState::Connecting, WebSocketState::Open)) return;
+                                     m_Deadline.cancel();
+                                     Report(Kind::Open);
+                                     Read();
+                                 }));
     }
 
     void Read() {
         m_Socket.async_read(m_Incoming, Then([this](std::size_t) {
-            Report(Kind::Message, beast::buffers_to_string(m_Incoming.data()));
-            m_Incoming.clear();
-            if (m_UntakenBytes > kMostWaitingBytes) return Finish("the server sends too much");
-            Read();
-        }));
+                                Report(Kind::Message, beast::buffers_to_string(m_Incoming.data()));
+                                m_Incoming.clear();
+                                if (m_UntakenBytes > kMostWaitingBytes) return Finish("the server sends too much");
+                                Read();
+                            }));
     }
 
     void Enqueue(Frame frame) {
@@ -184,10 +185,10 @@ private:
         }
         m_Socket.binary(m_Outgoing.front().binary);
         m_Socket.async_write(asio::buffer(m_Outgoing.front().bytes), Then([this](std::size_t written) {
-            m_UnsentBytes -= sizeof(Frame) + written;
-            m_Outgoing.pop_front();
-            WriteNext();
-        }));
+                                 m_UnsentBytes -= sizeof(Frame) + written;
+                                 m_Outgoing.pop_front();
+                                 WriteNext();
+                             }));
     }
 
     void Finish(std::string error) {

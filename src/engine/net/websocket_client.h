@@ -25,7 +25,8 @@ struct WebSocketLimits {
 };
 
 /// A websocket to a "ws://" address. The network runs on a thread of its own, so no call here ever waits, the
-/// destructor included. Each Connect ends in exactly one Close event, after an Error event unless it ended in good order.
+/// destructor included. Each Connect ends in exactly one Close event, after an Error event unless it ended in good
+/// order.
 class WebSocketClient {
 public:
     explicit WebSocketClient(std::string url, WebSocketLimits limits = {});
