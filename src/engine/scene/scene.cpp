@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/task.h"
 
@@ -52,6 +52,7 @@ void Scene::Tick(float realSeconds) {
     clock.realTime += clock.realDelta;
     clock.time += clock.delta;
 
+    Shared<Input>().BeginFrame();
     // Services are walked by index here and below: one may come into being during the walk.
     for (std::size_t i = 0; i < m_Services.size(); ++i) m_Services[i]->BeginFrame();
     Shared<Tasks>().Resume();

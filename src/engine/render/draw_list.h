@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/picture.h"
+
+namespace engine {
+
+/// One picture's worth of textured quads, gathered into as few draw calls as their overlaps allow.
+/// Positions are pixels from the bottom left. Reusing a list allocates nothing.
+class DrawList {
+public:
+    struct Corner {
+        Vec2 position, uv;
+        Color color;
+    };
+
+    struct Vertex {
+        Vec2 position, uv;  ///< the position counts from the top left, as the renderer does
+        std::array<std::uint8_t, 4> color;
+    };
+
+    /// Which cells of a coarse grid over the picture are touched: a row to a word.
+    using Coverage = std::array<std::uint64_t, 64>;
+
+    struct Batch {
+        Texture* texture = nullptr;
+        Rect clip;
+        std::vector<Vertex> vertices;  ///< four to a quad
+        Coverage coverage{};
+    };
+
+    void Reset(Vec2 size);
+    Vec2 Size() const { return m_Size; }
+
+    const Rect& Clip() const { return m_Clip; }
+    void SetClip(const Rect& clip) { m_Clip = clip; }
+
+    /// The picture at its own size around its pivot.
+    void Add(const PictureData& picture, const Affine& toScreen, Color color = kWhite);
+    /// The part `uv` of a texture stretched over `area`.
+    void Add(Texture& texture, const Rect& uv, const Rect& area, const Affine& toScreen, Color color);
+    /// Any four corners, in order round the quad.
+    void Add(Texture& texture, const std::array<Corner, 4>& corners);
+
+    std::span<const Batch> Batches() const { return {m_Batches.data(), m_Used}; }
+
+private:
+    Batch& BatchFor(Texture& texture, const Rect& visible);
+
+    std::vector<Batch> m_Batches;
+    std::size_t m_Used = 0;
+    Vec2 m_Size{0};
+    Rect m_Clip;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+/// Puts draw lists on the window or into bitmaps. Reached as Shared<Renderer>(). Without OpenWindow it draws off
+/// screen, and sets that up only when something is first drawn.
+class Renderer {
+public:
+    Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Throws, naming the cause, when there is no display.
+    void OpenWindow(const std::string& title, const Picture& icon);
+    void ToggleFullScreen();
+    /// Brings Shared<Screen>() up to date with the window.
+    void MeasureWindow();
+
+    void Present(const DrawList& list, Color background);
+    Bitmap Capture(const DrawList& list, Color background);
+    /// Waits until everything presented has really been drawn; for measuring.
+    void Finish();
+
+    std::size_t TextureBytes() const;
+
+private:
+    void Open(const char* title, Vec2 size, unsigned flags);
+    void OpenOffScreen();
+    void Draw(const DrawList& list, Color background);
+    SDL_Texture* Upload(Texture& texture);
+    SDL_Texture* Create(Texture& texture);
+    void ReleaseUnused();
+
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    std::vector<std::shared_ptr<Texture>> m_Resident;
+    std::vector<int> m_QuadIndices;
+    std::uint64_t m_Frame = 0;
+};
+
+}  // namespace engine
