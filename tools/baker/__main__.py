@@ -7,6 +7,7 @@ import sys
 import art
 import atlas
 import contact_sheet
+import sounds
 from files import ASSETS, BakeError, Cache, Output
 
 FONTS = {
@@ -41,6 +42,7 @@ def main():
         return
     copy_data(output)
     atlas.bake(painter, cache, output)
+    sounds.bake(cache, output)
     output.remove_stale()
 
 
