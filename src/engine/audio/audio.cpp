@@ -52,7 +52,8 @@ void Audio::Stop(VoiceId id) {
 }
 
 bool Audio::IsPlaying(VoiceId id) const {
-    return std::ranges::any_of(m_Voices, [&](const Voice& v) { return v.state == Voice::State::Playing && v.id == id; });
+    return std::ranges::any_of(m_Voices,
+                               [&](const Voice& v) { return v.state == Voice::State::Playing && v.id == id; });
 }
 
 bool Audio::IsPlaying(const AudioClip& clip) const {
