@@ -61,6 +61,10 @@ Picture ReadPicture(const DataNode& name) {
     return picture;
 }
 
+Picture SolidPicture() {
+    return FindPicture("ui/white");
+}
+
 Picture MakePicture(Bitmap bitmap, float pixelsPerUnit) {
     const auto texture = std::make_shared<Texture>();
     texture->width = bitmap.width;

@@ -49,6 +49,9 @@ Picture FindPicture(std::string_view name);
 /// The baked picture that a data file names; an unknown name is a DataError.
 Picture ReadPicture(const DataNode& name);
 
+/// Plain white, to be tinted and stretched.
+Picture SolidPicture();
+
 /// A picture of the whole bitmap with its pivot in the centre.
 Picture MakePicture(Bitmap bitmap, float pixelsPerUnit = 1);
 

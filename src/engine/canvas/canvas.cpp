@@ -1,0 +1,32 @@
+#include "engine/canvas/canvas.h"
+
+#include "engine/canvas/canvas_system.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+void Canvas::OnCreate() {
+    Owner().hiddenFromCamera = true;
+    Shared<CanvasSystem>().Add(*this);
+}
+
+float Canvas::PixelsPerUnit() const {
+    const Vec2 scales = ScreenSize() / (layout.size.y > 0 ? layout.size : kReferenceSize);
+    return glm::min(scales.x, scales.y);
+}
+
+Affine Canvas::UnitsToPixels() const {
+    return Affine::Of(ScreenSize() / 2.f, 0, Vec2(PixelsPerUnit()));
+}
+
+void Canvas::LayOutNow() {
+    if (layout.size.y <= 0) layout.size = Vec2(kFill);
+    LayOut(ScreenSize() / PixelsPerUnit(), Shared<CanvasSystem>().rightToLeft);
+    m_LaidOutInFrame = Shared<Clock>().frame;
+}
+
+void Canvas::LayOutIfDue() {
+    if (m_LaidOutInFrame != Shared<Clock>().frame) LayOutNow();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/canvas/image.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// The part of a picture between two shares of its width and height, counted from the top left.
+Rect UvBetween(const PictureData& picture, Vec2 from, Vec2 to) {
+    return {picture.uv.min + picture.uv.Size() * from, picture.uv.min + picture.uv.Size() * to};
+}
+
+void PaintSliced(DrawList& list, const PictureData& picture, const Rect& area, const Affine& toScreen, Color color) {
+    const auto [left, top, right, bottom] = picture.border;
+    const Vec2 size = picture.bounds.Size();
+    const float shrink =
+        std::min({1.f, area.Size().x / (left + right + 1e-3f), area.Size().y / (top + bottom + 1e-3f)});
+    const float x[] = {area.min.x, area.min.x + left * shrink, area.max.x - right * shrink, area.max.x};
+    const float y[] = {area.max.y, area.max.y - top * shrink, area.min.y + bottom * shrink, area.min.y};
+    const float u[] = {0, left / size.x, 1 - right / size.x, 1};
+    const float v[] = {0, top / size.y, 1 - bottom / size.y, 1};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            list.Add(*picture.texture, UvBetween(picture, {u[column], v[row]}, {u[column + 1], v[row + 1]}),
+                     {{x[column], y[row + 1]}, {x[column + 1], y[row]}}, toScreen, color);
+        }
+    }
+}
+
+void PaintPie(DrawList& list, const PictureData& picture, const Rect& area, const Affine& toScreen, Color color,
+              float amount) {
+    const auto corner = [&](Vec2 fromCentre) {
+        const Vec2 share = Vec2(0.5f) + fromCentre * Vec2(0.5f, -0.5f);
+        return DrawList::Corner{toScreen(area.Centre() + fromCentre * area.Size() / 2.f),
+                                UvBetween(picture, share, share).min, color};
+    };
+    const auto onEdge = [&](float turns) {
+        const Vec2 ray(std::sin(turns * 2 * kPi), std::cos(turns * 2 * kPi));
+        return corner(ray / std::max(std::abs(ray.x), std::abs(ray.y)));
+    };
+    for (int quarter = 0; quarter < 4 && static_cast<float>(quarter) < amount * 4; ++quarter) {
+        const float start = static_cast<float>(quarter) / 4;
+        list.Add(*picture.texture, {corner(Vec2(0)), onEdge(start), onEdge(std::min(start + 0.125f, amount)),
+                                    onEdge(std::min(start + 0.25f, amount))});
+    }
+}
+
+}  // namespace
+
+Vec2 Image::MeasureContent(Vec2 room) {
+    if (!picture || picture->border != Insets{} || fit != Fit::Contain) return Vec2(0);
+    const Vec2 natural = picture->bounds.Size();
+    const float fitting = std::min(room.x / natural.x, room.y / natural.y);
+    const bool sized = layout.size != Vec2(kAuto) && std::isfinite(fitting);
+    return natural * (sized ? fitting : std::min(fitting, 1.f));
+}
+
+void Image::Paint(const DrawContext& context, float /*pixelsPerUnit*/) {
+    if (picture) PaintPicture(context, *picture);
+}
+
+void Image::PaintPicture(const DrawContext& context, const PictureData& shown) const {
+    const float amount = Clamp01(fillAmount);
+    const Color paint = color * context.tint;
+    const bool flipped = flipsWhenMirrored && IsMirrored();
+    const Affine toScreen = flipped ? context.toScreen * Affine::Of(Vec2(0), 0, {-1, 1}) : context.toScreen;
+    const bool sliced = shown.border != Insets{};
+
+    Rect area = Box();
+    if (!sliced && fit != Fit::Stretch) {
+        const Vec2 scales = Size() / shown.bounds.Size();
+        const float scale = fit == Fit::Contain ? std::min(scales.x, scales.y) : std::max(scales.x, scales.y);
+        area = Rect::Around(Vec2(0), shown.bounds.Size() * scale);
+    }
+    if (fillMethod == FillMethod::Radial) return PaintPie(context.list, shown, area, toScreen, paint, amount);
+
+    const float from = IsMirrored() && !flipped ? 1 - amount : 0, to = from + amount;
+    area = {{Lerp(area.min.x, area.max.x, from), area.min.y}, {Lerp(area.min.x, area.max.x, to), area.max.y}};
+    if (sliced) return PaintSliced(context.list, shown, area, toScreen, paint);
+    context.list.Add(*shown.texture, UvBetween(shown, {from, 0}, {to, 1}), area, toScreen, paint);
+}
+
+}  // namespace engine

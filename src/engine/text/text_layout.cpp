@@ -1,0 +1,139 @@
+#include "engine/text/text_layout.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include <raqm.h>
+
+#include "engine/core/shared.h"
+#include "engine/text/unicode.h"
+
+namespace engine {
+namespace {
+
+constexpr float kEmsPerUnit = 1 / (64.f * Font::kShapingPixels);
+constexpr char32_t kStandIn = U'•';
+constexpr std::size_t kMostCachedLines = 4000;
+
+bool IsInvisible(char32_t c) {
+    return (c >= 0x200b && c <= 0x200f) || (c >= 0x202a && c <= 0x202e) || (c >= 0x2060 && c <= 0x2069) ||
+           (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff;
+}
+
+template <class Visit>
+void ForEachPiece(std::u32string_view text, char32_t separator, Visit visit) {
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        visit(start, end - start);
+        start = end + 1;
+    }
+}
+
+/// One line through bidirectional ordering and shaping.
+class Shaper {
+public:
+    Shaper(std::u32string_view line, const Font& font, bool rightToLeft) : m_Text(line.begin(), line.end()) {
+        for (auto& c : m_Text) {
+            if (IsInvisible(c) || font.Has(c) || Font::Fallback().Has(c)) continue;
+            c = kStandIn;
+            ++m_Missing;
+        }
+        if (m_Text.empty()) return;
+        raqm_set_text(m_Raqm.get(), m_Text.data(), m_Text.size());
+        raqm_set_par_direction(m_Raqm.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
+        raqm_set_language(m_Raqm.get(), "fa", 0, m_Text.size());
+        raqm_set_freetype_load_flags(m_Raqm.get(), FT_LOAD_NO_HINTING);
+        raqm_set_freetype_face(m_Raqm.get(), font.ShapingFace());
+        // A whole word changes font, or its letters would not join.
+        ForEachPiece(line, U' ', [&](std::size_t start, std::size_t length) {
+            const auto spelt = [&](char32_t c) { return IsInvisible(c) || font.Has(c); };
+            if (std::ranges::all_of(std::span(m_Text).subspan(start, length), spelt)) return;
+            raqm_set_freetype_face_range(m_Raqm.get(), Font::Fallback().ShapingFace(), start, length);
+        });
+        m_LaidOut = raqm_layout(m_Raqm.get());
+    }
+
+    void Fill(TextLine& line, const Font& font) const {
+        std::size_t count = 0;
+        const raqm_glyph_t* glyphs = m_LaidOut ? raqm_get_glyphs(m_Raqm.get(), &count) : nullptr;
+        for (const auto& glyph : std::span(glyphs, count)) {
+            line.glyphs.push_back({glyph.ftface == font.ShapingFace() ? &font : &Font::Fallback(), glyph.index,
+                                   glyph.cluster,
+                                   Vec2(line.width, 0) + Vec2(glyph.x_offset, glyph.y_offset) * kEmsPerUnit});
+            line.width += static_cast<float>(glyph.x_advance) * kEmsPerUnit;
+        }
+        line.missingGlyphs = m_Missing;
+    }
+
+    float CaretAfter(std::size_t character) const {
+        int x = 0, y = 0;
+        if (m_LaidOut) raqm_index_to_position(m_Raqm.get(), &character, &x, &y);
+        return static_cast<float>(x) * kEmsPerUnit;
+    }
+
+private:
+    std::vector<std::uint32_t> m_Text;
+    std::unique_ptr<raqm_t, decltype(&raqm_destroy)> m_Raqm{raqm_create(), &raqm_destroy};
+    int m_Missing = 0;
+    bool m_LaidOut = false;
+};
+
+struct LineCache {
+    std::map<std::tuple<const Font*, bool, std::u32string>, std::shared_ptr<const TextLine>> lines;
+};
+
+std::shared_ptr<const TextLine> Shape(std::u32string_view text, const Font& font, bool rightToLeft) {
+    auto& lines = Shared<LineCache>().lines;
+    if (lines.size() > kMostCachedLines) lines.clear();
+    auto& cached = lines[{&font, rightToLeft, std::u32string(text)}];
+    if (!cached) {
+        TextLine line{std::u32string(text)};
+        Shaper(text, font, rightToLeft).Fill(line, font);
+        cached = std::make_shared<TextLine>(std::move(line));
+    }
+    return cached;
+}
+
+void AddParagraph(TextBlock& block, std::u32string_view paragraph, const Font& font, float wrapWidth) {
+    const bool rightToLeft = IsRightToLeft(paragraph);
+    const auto shape = [&](std::size_t start, std::size_t length) {
+        return Shape(paragraph.substr(start, length), font, rightToLeft);
+    };
+
+    std::size_t lineStart = 0;
+    if (shape(0, paragraph.size())->width > wrapWidth) {
+        const float blank = Shape(U" ", font, false)->width;
+        float used = 0;
+        ForEachPiece(paragraph, U' ', [&](std::size_t start, std::size_t length) {
+            const float word = shape(start, length)->width;
+            if (start > lineStart && used + word > wrapWidth) {
+                block.lines.push_back(shape(lineStart, start - 1 - lineStart));
+                lineStart = start;
+                used = 0;
+            }
+            used += word + blank;
+        });
+    }
+    block.lines.push_back(shape(lineStart, paragraph.size() - lineStart));
+}
+
+}  // namespace
+
+TextBlock LayOutText(std::string_view text, const Font& font, float wrapWidth) {
+    TextBlock block;
+    const std::u32string characters = DecodeUtf8(text);
+    ForEachPiece(characters, U'\n', [&](std::size_t start, std::size_t length) {
+        AddParagraph(block, std::u32string_view(characters).substr(start, length), font, wrapWidth);
+    });
+    for (const auto& line : block.lines) block.width = std::max(block.width, line->width);
+    return block;
+}
+
+float CaretPosition(const TextLine& line, const Font& font, std::size_t count) {
+    const bool rightToLeft = IsRightToLeft(line.text);
+    if (count == 0 || line.text.empty()) return rightToLeft ? line.width : 0;
+    return Shaper(line.text, font, rightToLeft).CaretAfter(std::min(count, line.text.size()) - 1);
+}
+
+}  // namespace engine
