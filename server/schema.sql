@@ -95,11 +95,11 @@ CREATE TABLE IF NOT EXISTS fights (
 
 -- Who was in the two clans when a fight began.
 CREATE TABLE IF NOT EXISTS fighters (
-    m_FightID   INT  NOT NULL,
-    m_PlayerID  INT  NOT NULL,
-    m_RozedeID  INT  NOT NULL,
-    m_SawEnd    BOOL NOT NULL DEFAULT FALSE,
-    m_Collected BOOL NOT NULL DEFAULT FALSE,
+    m_FightID     INT      NOT NULL,
+    m_RozedeID    INT      NOT NULL,
+    m_PlayerID    INT      NOT NULL,
+    m_SawEnd      BOOL     NOT NULL DEFAULT FALSE,
+    m_CollectedAt DATETIME NULL,
     PRIMARY KEY (m_FightID, m_RozedeID, m_PlayerID),
     FOREIGN KEY (m_FightID) REFERENCES fights (m_FightID) ON DELETE CASCADE
 );

@@ -1,0 +1,65 @@
+#include "game/game_server.h"
+
+#include "game/clan_lobby.h"
+#include "game/lobby.h"
+
+namespace pelmora::server {
+
+void GameServer::Received(Peer& peer, std::string_view text) {
+    const std::optional<Frame> frame = ReadFrame(text);
+    if (!frame) return;
+    Player* player = m_Players.At(m_Seats.at(&peer));
+    if (!player) {
+        if (frame->channel == 'p' && frame->code == "gpd") TakeCard(peer, frame->payload);
+    } else if (frame->channel == 'g') {
+        Relay(*player, *frame, text);
+    } else if (frame->channel == 'n') {
+        HandleLobbyRequest(*player, *frame);
+    }
+}
+
+void GameServer::Closed(Peer& peer) {
+    if (Player* player = m_Players.At(m_Seats.at(&peer))) {
+        if (const Player* opponent = m_Players.At(player->opponent)) opponent->Tell("od");
+        LeaveMatch(*player);
+        m_Players.Remove(player->seat);
+    }
+    m_Seats.erase(&peer);
+}
+
+void GameServer::TakeCard(Peer& peer, std::string_view json) {
+    std::optional<Card> card = ReadCard(json);
+    if (!card) return;
+    const Player& player = m_Players.Add(peer, std::move(*card));
+    m_Seats[&peer] = player.seat;
+    player.Tell("vn", m_Version);
+}
+
+void GameServer::Relay(Player& player, const Frame& frame, std::string_view text) {
+    Player* opponent = m_Players.At(player.opponent);
+    if (!opponent) return;
+    if (frame.code == "eg") player.matchDecided = opponent->matchDecided = true;
+    opponent->peer->Send(std::string(text));
+}
+
+void GameServer::HandleLobbyRequest(Player& player, const Frame& frame) {
+    // Phones repeat their requests, so one may still be on its way when the match starts.
+    if (!player.IsFree() && !player.matchDecided) return;
+    LeaveMatch(player);
+
+    if (frame.code == "fm") return lobby::FindMatch(m_Players, player, m_Clock());
+    if (frame.code == "fi") return lobby::InviteFriend(m_Players, player, frame.payload);
+    if (frame.code == "fai") return lobby::AcceptInvitation(m_Players, player);
+    if (frame.code == "scs") return clan_lobby::Enter(player);
+    if (frame.code == "fc") return clan_lobby::FindClan(m_Players, player);
+    if (frame.code == "ci") return clan_lobby::InviteClan(m_Players, player);
+    if (frame.code == "cai") return clan_lobby::AcceptInvitation(m_Players, player);
+    if (frame.code == "ccm") return clan_lobby::FindMatch(m_Players, player, frame.payload);
+}
+
+void GameServer::LeaveMatch(Player& player) {
+    if (Player* opponent = m_Players.At(player.opponent)) opponent->opponent = kNobody;
+    player.opponent = kNobody;
+}
+
+}  // namespace pelmora::server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "game/frame.h"
+#include "game/players.h"
+
+namespace pelmora::server {
+
+/// The game's websocket: takes cards, passes requests to the two lobbies and relays matches.
+class GameServer final : public SocketEndpoint {
+public:
+    explicit GameServer(std::string version, std::function<Time()> clock = std::chrono::steady_clock::now)
+        : m_Version(std::move(version)), m_Clock(std::move(clock)) {}
+
+    void Opened(Peer& peer) override { m_Seats[&peer] = kNobody; }
+    void Received(Peer& peer, std::string_view text) override;
+    void Closed(Peer& peer) override;
+
+    std::size_t ClientCount() const { return m_Seats.size(); }
+
+private:
+    void TakeCard(Peer& peer, std::string_view json);
+    void Relay(Player& player, const Frame& frame, std::string_view text);
+    void HandleLobbyRequest(Player& player, const Frame& frame);
+    void LeaveMatch(Player& player);
+
+    std::string m_Version;
+    std::function<Time()> m_Clock;
+    std::unordered_map<const Peer*, Seat> m_Seats;  ///< kNobody until the card has come
+    Players m_Players;
+};
+
+}  // namespace pelmora::server

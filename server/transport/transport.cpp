@@ -1,0 +1,219 @@
+#include "transport/transport.h"
+
+#include <deque>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "engine/core/log.h"
+
+namespace pelmora::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
+using beast::error_code;
+using std::chrono::milliseconds;
+using Request = http::request<http::string_body>;
+
+constexpr std::size_t kLargestHeader = 8 << 10;
+constexpr std::size_t kLargestForm = 8 << 10;
+constexpr std::size_t kLargestFrame = 8 << 10;
+/// What may wait for one client, here and in the system's buffer: each is far more than a second of a match.
+constexpr std::size_t kMostUnsentBytes = 256 << 10;
+constexpr int kSystemSendBuffer = 64 << 10;
+constexpr milliseconds kPauseAfterFailedAccept{100};
+
+struct Routes {
+    Transport::SocketEndpoints sockets;
+    WebEndpoint* web = nullptr;
+    milliseconds silence;
+};
+
+class SocketSession final : public Peer, public std::enable_shared_from_this<SocketSession> {
+public:
+    SocketSession(tcp::socket socket, SocketEndpoint& endpoint) : m_Socket(std::move(socket)), m_Endpoint(endpoint) {}
+
+    void Accept(const Request& upgrade, milliseconds silence) {
+        error_code ignored;
+        m_Socket.next_layer().set_option(tcp::socket::send_buffer_size(kSystemSendBuffer), ignored);
+        m_Socket.read_message_max(kLargestFrame);
+        m_Socket.auto_fragment(false);
+        m_Socket.set_option(beast::websocket::stream_base::timeout{
+            .handshake_timeout = silence, .idle_timeout = silence, .keep_alive_pings = true});
+        m_Socket.async_accept(upgrade, [self = shared_from_this()](error_code error) {
+            if (error) return;
+            self->m_Endpoint.Opened(*self);
+            self->Read();
+        });
+    }
+
+    void Send(std::string text) override {
+        if (!m_Socket.next_layer().is_open()) return;
+        m_UnsentBytes += sizeof text + text.size();
+        if (m_UnsentBytes > kMostUnsentBytes) {
+            engine::Log("A client has stopped reading and is dropped");
+            return Disconnect();
+        }
+        m_Outgoing.push_back(std::move(text));
+        if (m_Outgoing.size() == 1) Write();
+    }
+
+private:
+    // A read is always pending, so its failure is the one place where the end of a connection is noticed.
+    void Read() {
+        m_Socket.async_read(m_Incoming, [self = shared_from_this()](error_code error, std::size_t) {
+            if (!error) return self->Deliver();
+            self->Disconnect();
+            self->m_Endpoint.Closed(*self);
+        });
+    }
+
+    void Deliver() {
+        const auto bytes = m_Incoming.cdata();
+        if (m_Socket.got_text()) m_Endpoint.Received(*this, {static_cast<const char*>(bytes.data()), bytes.size()});
+        m_Incoming.clear();
+        Read();
+    }
+
+    // A failed write disconnects nothing: what the client sent before it left is still to be read and relayed.
+    void Write() {
+        m_Socket.async_write(asio::buffer(m_Outgoing.front()), [self = shared_from_this()](error_code error, std::size_t size) {
+            if (error) return;
+            self->m_UnsentBytes -= sizeof(std::string) + size;
+            self->m_Outgoing.pop_front();
+            if (!self->m_Outgoing.empty()) self->Write();
+        });
+    }
+
+    void Disconnect() {
+        error_code ignored;
+        m_Socket.next_layer().close(ignored);
+    }
+
+    beast::websocket::stream<tcp::socket, false> m_Socket;
+    SocketEndpoint& m_Endpoint;
+    beast::flat_buffer m_Incoming;
+    std::deque<std::string> m_Outgoing;
+    std::size_t m_UnsentBytes = 0;
+};
+
+/// Reads one request, and answers it or hands the connection to a SocketSession.
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+    HttpSession(tcp::socket socket, const Routes& routes) : m_Stream(std::move(socket)), m_Routes(routes) {}
+
+    void Read() {
+        m_Parser.header_limit(kLargestHeader);
+        m_Parser.body_limit(kLargestForm);
+        m_Stream.expires_after(m_Routes.silence);
+        http::async_read(m_Stream, m_Buffer, m_Parser, [self = shared_from_this()](error_code error, std::size_t) {
+            if (!error) return self->Route(self->m_Parser.get());
+            if (error == http::error::end_of_stream || error == beast::error::timeout) return;
+            const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit ||
+                                  error == http::error::buffer_overflow;
+            self->Respond({tooLarge ? Status::TooLarge : Status::BadRequest});
+        });
+    }
+
+private:
+    void Route(const Request& request) {
+        const std::string_view target = request.target();
+        const std::string_view path = target.substr(0, target.find('?'));
+        if (beast::websocket::is_upgrade(request)) {
+            const auto endpoint = m_Routes.sockets.find(path);
+            if (endpoint == m_Routes.sockets.end()) return Respond({Status::NotFound});
+            std::make_shared<SocketSession>(m_Stream.release_socket(), *endpoint->second)->Accept(request, m_Routes.silence);
+        } else if (request.method() == http::verb::post || request.method() == http::verb::get) {
+            // The session is moved back to this thread, so that no other ever holds the last reference to it.
+            m_Routes.web->Answer(path, request.body(), [self = shared_from_this()](WebReply reply) mutable {
+                const auto executor = self->m_Stream.get_executor();
+                asio::post(executor, beast::bind_front_handler(&HttpSession::Respond, std::move(self), std::move(reply)));
+            });
+        } else {
+            Respond({Status::BadRequest});
+        }
+    }
+
+    void Respond(WebReply reply) {
+        m_Response.result(static_cast<unsigned>(reply.status));
+        m_Response.set(http::field::content_type, "text/plain; charset=utf-8");
+        m_Response.keep_alive(false);
+        m_Response.body() = std::move(reply.body);
+        m_Response.prepare_payload();
+        m_Stream.expires_after(m_Routes.silence);
+        http::async_write(m_Stream, m_Response, [self = shared_from_this()](error_code error, std::size_t) {
+            self->m_Stream.socket().shutdown(tcp::socket::shutdown_send, error);
+            self->DiscardRest();
+        });
+    }
+
+    // Closing with unread input would reset the connection, and the client would lose the reply.
+    void DiscardRest() {
+        m_Buffer.clear();
+        m_Stream.async_read_some(m_Buffer.prepare(kLargestForm), [self = shared_from_this()](error_code error, std::size_t) {
+            if (!error) self->DiscardRest();
+        });
+    }
+
+    beast::tcp_stream m_Stream;
+    const Routes& m_Routes;
+    beast::flat_buffer m_Buffer{kLargestHeader + kLargestForm};
+    http::request_parser<http::string_body> m_Parser;
+    http::response<http::string_body> m_Response;
+};
+
+}  // namespace
+
+class Transport::Listener {
+public:
+    Listener(int port, milliseconds silence)
+        : m_Routes{.silence = silence}, m_Acceptor(m_Context, tcp::endpoint(asio::ip::address_v4::loopback(), port)) {}
+
+    void Run(SocketEndpoints sockets, WebEndpoint& web) {
+        m_Routes.sockets = std::move(sockets);
+        m_Routes.web = &web;
+        m_Signals.async_wait([this](error_code, int) { m_Context.stop(); });
+        Accept();
+        m_Context.run();
+    }
+
+private:
+    void Accept() {
+        m_Acceptor.async_accept([this](error_code error, tcp::socket socket) {
+            if (error) {
+                // Most likely out of descriptors; the clients that are here play on.
+                engine::LogError("A connection could not be accepted: {}", error.message());
+                m_Pause.expires_after(kPauseAfterFailedAccept);
+                m_Pause.async_wait([this](error_code) { Accept(); });
+                return;
+            }
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<HttpSession>(std::move(socket), m_Routes)->Read();
+            Accept();
+        });
+    }
+
+    Routes m_Routes;
+    asio::io_context m_Context{1};
+    asio::signal_set m_Signals{m_Context, SIGINT, SIGTERM};
+    tcp::acceptor m_Acceptor;
+    asio::steady_timer m_Pause{m_Context};
+};
+
+Transport::Transport(int port, int silenceMilliseconds)
+    : m_Listener(std::make_unique<Listener>(port, milliseconds(silenceMilliseconds))) {}
+
+Transport::~Transport() = default;
+
+void Transport::Run(SocketEndpoints sockets, WebEndpoint& web) {
+    m_Listener->Run(std::move(sockets), web);
+}
+
+}  // namespace pelmora::server

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "transport/endpoints.h"
+
+namespace pelmora::server {
+
+/// HTTP and websockets on one loopback port and one thread, which never waits for a client.
+class Transport {
+public:
+    using SocketEndpoints = std::map<std::string, SocketEndpoint*, std::less<>>;
+
+    /// Throws when the port cannot be had.
+    Transport(int port, int silenceMilliseconds);
+    ~Transport();
+
+    /// Serves until SIGINT or SIGTERM. The endpoints are called on this thread, and never after it returns.
+    void Run(SocketEndpoints sockets, WebEndpoint& web);
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> m_Listener;
+};
+
+}  // namespace pelmora::server
