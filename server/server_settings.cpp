@@ -13,7 +13,8 @@ int AtLeast(int lowest, const DataNode& number) {
 }
 
 std::string ReplyField(const DataNode& text) {
-    if (text.Text().find(',') != std::string::npos) text.Fail("a comma would end the reply's field; write \"،\" or %2C");
+    if (text.Text().find(',') != std::string::npos)
+        text.Fail("a comma would end the reply's field; write \"،\" or %2C");
     return text.Text();
 }
 

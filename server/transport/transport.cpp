@@ -84,12 +84,13 @@ private:
 
     // A failed write disconnects nothing: what the client sent before it left is still to be read and relayed.
     void Write() {
-        m_Socket.async_write(asio::buffer(m_Outgoing.front()), [self = shared_from_this()](error_code error, std::size_t size) {
-            if (error) return;
-            self->m_UnsentBytes -= sizeof(std::string) + size;
-            self->m_Outgoing.pop_front();
-            if (!self->m_Outgoing.empty()) self->Write();
-        });
+        m_Socket.async_write(asio::buffer(m_Outgoing.front()),
+                             [self = shared_from_this()](error_code error, std::size_t size) {
+                                 if (error) return;
+                                 self->m_UnsentBytes -= sizeof(std::string) + size;
+                                 self->m_Outgoing.pop_front();
+                                 if (!self->m_Outgoing.empty()) self->Write();
+                             });
     }
 
     void Disconnect() {
@@ -129,12 +130,14 @@ private:
         if (beast::websocket::is_upgrade(request)) {
             const auto endpoint = m_Routes.sockets.find(path);
             if (endpoint == m_Routes.sockets.end()) return Respond({Status::NotFound});
-            std::make_shared<SocketSession>(m_Stream.release_socket(), *endpoint->second)->Accept(request, m_Routes.silence);
+            std::make_shared<SocketSession>(m_Stream.release_socket(), *endpoint->second)
+                ->Accept(request, m_Routes.silence);
         } else if (request.method() == http::verb::post || request.method() == http::verb::get) {
             // The session is moved back to this thread, so that no other ever holds the last reference to it.
             m_Routes.web->Answer(path, request.body(), [self = shared_from_this()](WebReply reply) mutable {
                 const auto executor = self->m_Stream.get_executor();
-                asio::post(executor, beast::bind_front_handler(&HttpSession::Respond, std::move(self), std::move(reply)));
+                asio::post(executor,
+                           beast::bind_front_handler(&HttpSession::Respond, std::move(self), std::move(reply)));
             });
         } else {
             Respond({Status::BadRequest});
@@ -157,9 +160,10 @@ private:
     // Closing with unread input would reset the connection, and the client would lose the reply.
     void DiscardRest() {
         m_Buffer.clear();
-        m_Stream.async_read_some(m_Buffer.prepare(kLargestForm), [self = shared_from_this()](error_code error, std::size_t) {
-            if (!error) self->DiscardRest();
-        });
+        m_Stream.async_read_some(m_Buffer.prepare(kLargestForm),
+                                 [self = shared_from_this()](error_code error, std::size_t) {
+                                     if (!error) self->DiscardRest();
+                                 });
     }
 
     beast::tcp_stream m_Stream;

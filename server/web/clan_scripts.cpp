@@ -54,7 +54,8 @@ std::string SetRozedeID(Connection& database, const Form& form) {
 }
 
 std::string GetNameFromID(Connection& database, const Form& form) {
-    return Found(database.Query("SELECT m_Name FROM base WHERE m_ID = @id", {{"@id", form.Number("PlayerID")}}), "player")
+    return Found(database.Query("SELECT m_Name FROM base WHERE m_ID = @id", {{"@id", form.Number("PlayerID")}}),
+                 "player")
         .Text("m_Name");
 }
 

@@ -14,7 +14,8 @@ class DatabasePool {
 public:
     using Job = std::function<void(engine::Connection&)>;
 
-    /// `chore` runs at the start and then every few seconds. Destruction cuts the running jobs short and drops the rest.
+    /// `chore` runs at the start and then every few seconds. Destruction cuts the running jobs short and drops the
+    /// rest.
     DatabasePool(const engine::DatabaseSettings& settings, Job chore);
 
     /// False when too many jobs are waiting already.

@@ -20,18 +20,21 @@ void End(Connection& database, Fight& fight) {
     database.Execute(
         "UPDATE rozedetable SET m_InWar = '0', m_TotalWinFightCount = m_TotalWinFightCount + (m_RozedeID = @winner) "
         "WHERE m_RozedeID IN (@first, @second)",
-        {{"@winner", lead == 0 ? 0 : fight.clans[lead > 0 ? 0 : 1]}, {"@first", fight.clans[0]}, {"@second", fight.clans[1]}});
+        {{"@winner", lead == 0 ? 0 : fight.clans[lead > 0 ? 0 : 1]},
+         {"@first", fight.clans[0]},
+         {"@second", fight.clans[1]}});
 }
 
 /// Runs `change` in a transaction that holds the fight's row, after ending the fight if its time is up.
 Fight Change(Connection& database, int fightId, const std::function<void(Fight&)>& change) {
     Fight fight{};
     database.Transaction([&] {
-        const DatabaseRow row = Found(
-            database.Query("SELECT *, TIMESTAMPDIFF(MINUTE, m_StartedAt, COALESCE(m_EndedAt, UTC_TIMESTAMP)) AS minutes "
-                           "FROM fights WHERE m_FightID = @id FOR UPDATE",
-                           {{"@id", fightId}}),
-            "fight");
+        const DatabaseRow row =
+            Found(database.Query(
+                      "SELECT *, TIMESTAMPDIFF(MINUTE, m_StartedAt, COALESCE(m_EndedAt, UTC_TIMESTAMP)) AS minutes "
+                      "FROM fights WHERE m_FightID = @id FOR UPDATE",
+                      {{"@id", fightId}}),
+                  "fight");
         fight = {.id = fightId,
                  .clans = {row.Int("m_FirstClan"), row.Int("m_SecondClan")},
                  .points = {row.Int("m_FirstPoints"), row.Int("m_SecondPoints")},
@@ -88,9 +91,9 @@ int Insert(Connection& database, const std::vector<DatabaseRow>& clans, int firs
 int Start(Connection& database, int firstClan, int secondClan) {
     int fightId = 0;
     database.Transaction([&] {
-        const auto clans =
-            database.Query("SELECT * FROM rozedetable WHERE m_RozedeID IN (@first, @second) ORDER BY m_RozedeID FOR UPDATE",
-                           {{"@first", firstClan}, {"@second", secondClan}});
+        const auto clans = database.Query(
+            "SELECT * FROM rozedetable WHERE m_RozedeID IN (@first, @second) ORDER BY m_RozedeID FOR UPDATE",
+            {{"@first", firstClan}, {"@second", secondClan}});
         if (clans.size() != 2) throw Refusal(Status::NotFound, "a fight needs two clans");
         fightId = clans[0].Int("m_FightID");
         if (fightId != clans[1].Int("m_FightID")) throw Refusal(Status::Conflict, "a clan has another fight");
@@ -107,7 +110,8 @@ std::optional<Fight> ShowTo(Connection& database, int fightId, int clanId, int p
     bool tookPart = false;
     const Fight shown = Change(database, fightId, [&](const Fight& fight) {
         const engine::WriteResult marked = database.Execute(
-            "UPDATE fighters SET m_SawEnd = @ended WHERE m_FightID = @fight AND m_RozedeID = @clan AND m_PlayerID = @player",
+            "UPDATE fighters SET m_SawEnd = @ended WHERE m_FightID = @fight AND m_RozedeID = @clan AND m_PlayerID = "
+            "@player",
             {{"@ended", fight.ended}, {"@fight", fightId}, {"@clan", clanId}, {"@player", playerId}});
         tookPart = marked.matchedRows > 0;
     });
@@ -127,8 +131,12 @@ void AddMatch(Connection& database, int fightId, int firstPoints, int secondPoin
         fight.points[1] += secondPoints;
         --fight.matchesLeft;
         database.Execute(
-            "UPDATE fights SET m_FirstPoints = @first, m_SecondPoints = @second, m_MatchesLeft = @left WHERE m_FightID = @id",
-            {{"@first", fight.points[0]}, {"@second", fight.points[1]}, {"@left", fight.matchesLeft}, {"@id", fightId}});
+            "UPDATE fights SET m_FirstPoints = @first, m_SecondPoints = @second, m_MatchesLeft = @left WHERE m_FightID "
+            "= @id",
+            {{"@first", fight.points[0]},
+             {"@second", fight.points[1]},
+             {"@left", fight.matchesLeft},
+             {"@id", fightId}});
         // Both rows, so that they are locked in the order in which Start locks them.
         const int winner = firstPoints == secondPoints ? 0 : fight.clans[firstPoints > secondPoints ? 0 : 1];
         database.Execute(
@@ -168,7 +176,8 @@ void Abandon(Connection& database, int clanId) {
 
 void Tidy(Connection& database) {
     const auto overdue = database.Query(
-        "SELECT m_FightID FROM fights WHERE m_EndedAt IS NULL AND m_StartedAt <= UTC_TIMESTAMP - INTERVAL @minutes MINUTE",
+        "SELECT m_FightID FROM fights WHERE m_EndedAt IS NULL AND m_StartedAt <= UTC_TIMESTAMP - INTERVAL @minutes "
+        "MINUTE",
         {{"@minutes", kFightHalfHours * kHalfHourMinutes}});
     for (const DatabaseRow& fight : overdue) Read(database, fight.Int("m_FightID"));
 

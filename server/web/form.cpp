@@ -17,7 +17,8 @@ std::string Decode(std::string_view encoded) {
         }
         const std::string_view digits = encoded.substr(at + 1, 2);
         unsigned char byte = 0;
-        if (digits.size() != 2 || std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr != digits.data() + 2) {
+        if (digits.size() != 2 ||
+            std::from_chars(digits.data(), digits.data() + 2, byte, 16).ptr != digits.data() + 2) {
             throw Refusal(Status::BadRequest, "the form is not URL-encoded");
         }
         text += static_cast<char>(byte);

@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/data_file.h"
 
@@ -13,8 +12,7 @@ constexpr const char* kDatabaseScript = PELMORA_SOURCE_DIR "/tools/scripts/datab
 constexpr const char* kServerSettings = PELMORA_SOURCE_DIR "/server/settings.json";
 
 [[noreturn]] void Fail(const std::string& problem, const std::string& logFile) {
-    std::ifstream log(logFile);
-    throw std::runtime_error(problem + ":\n" + std::string(std::istreambuf_iterator<char>(log), {}));
+    throw std::runtime_error(problem + ":\n" + FileText(logFile));
 }
 
 }  // namespace
@@ -54,12 +52,13 @@ LocalServices::LocalServices(const std::string& serverSettings) {
 
     const std::string ownSettings = folder + "/server.json";
     std::ofstream(ownSettings) << serverSettings;
-    m_Server.m_Command = {PELMORA_SERVER_PROGRAM, "--port", serverPort, "--settings", kServerSettings, SettingsFile(),
-                          ownSettings};
+    m_Server.m_Command = {PELMORA_SERVER_PROGRAM, "--port",       serverPort, "--settings",
+                          kServerSettings,        SettingsFile(), ownSettings};
     m_Server.m_LogFile = folder + "/server.log";
     m_Server.m_AwaitAnswer = [this] {
         ChildProcess& process = *m_Server.m_Process;
-        if (!Eventually([&] { return m_Server.m_Port.HasListener() || !process.IsRunning(); }) || !process.IsRunning()) {
+        if (!Eventually([&] { return m_Server.m_Port.HasListener() || !process.IsRunning(); }) ||
+            !process.IsRunning()) {
             Fail("the server did not start", m_Server.m_LogFile);
         }
     };

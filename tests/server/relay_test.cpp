@@ -1,0 +1,132 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "support/local_services.h"
+#include "support/test_client.h"
+
+namespace pelmora::server {
+namespace {
+
+using namespace test;
+
+/// A phone that does nothing by itself: it neither reads nor answers pings.
+class FrozenPhone : public RawSocket {
+public:
+    FrozenPhone(int port, int playerId) : RawSocket(port) {
+        Write(
+            "GET /game HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        ReadUntil("\r\n\r\n");
+        // One whole text frame with a 16-bit length and a mask of zeros.
+        const std::string card = CardFrame(playerId);
+        Write(std::string{'\x81', '\xfe', char(card.size() >> 8), char(card.size()), 0, 0, 0, 0} + card);
+        ReadUntil("n*vn");
+        Write(std::string{'\x81', '\x84', 0, 0, 0, 0} + "n*fm");
+    }
+};
+
+class RelayTest : public testing::Test {
+protected:
+    using Phone = std::unique_ptr<TestClient>;
+
+    explicit RelayTest(int silenceMilliseconds = 3'600'000)
+        : m_Services(fmt::format(R"({{"version": "9.9", "silenceMilliseconds": {}}})", silenceMilliseconds)) {}
+    void TearDown() override { m_Services.Server().Stop(); }
+
+    Phone Connect(int playerId) {
+        auto phone = std::make_unique<TestClient>(m_Services.GameServerUrl());
+        phone->Send(CardFrame(playerId));
+        EXPECT_EQ(phone->Next(), "n*vn%9.9");
+        return phone;
+    }
+
+    static void ExpectMatch(TestClient& phone, int opponentId) {
+        EXPECT_EQ(phone.Next(), "n*fom" + CardFrame(opponentId).substr(5));
+        EXPECT_THAT(phone.Next(), testing::StartsWith("n*sm%"));
+    }
+
+    std::pair<Phone, Phone> Match(int oneId, int twoId) {
+        Phone one = Connect(oneId), two = Connect(twoId);
+        one->Send("n*fm");
+        two->Send("n*fm");
+        ExpectMatch(*one, twoId);
+        ExpectMatch(*two, oneId);
+        return {std::move(one), std::move(two)};
+    }
+
+    LocalServices m_Services;
+};
+
+TEST_F(RelayTest, FramesReachOnlyTheOpponentInOrderWhileTheDatabaseHangs) {
+    m_Services.Database().Pause();
+    std::deque<RawSocket> waitingScripts;
+    for (int i = 0; i < 8; ++i) {
+        waitingScripts.emplace_back(m_Services.Server().Port()).Write("POST /GetCupRanks.php HTTP/1.1\r\n\r\n");
+    }
+    auto [a, b] = Match(1, 2);
+    auto [c, d] = Match(3, 4);
+
+    for (const char* malformed : {"", "g", "g*", "*", "g*%1", "gg*sc%1", "x*sc%1", "n*", "p*gpd%{", R"({"t":"x"})"}) {
+        a->Send(malformed);
+    }
+    const std::uint8_t binary[] = {'g', '*', 's', 'c'};
+    a->Socket().SendBinary(binary);
+    constexpr int kBurst = 20'000;
+    for (int i = 0; i < kBurst; ++i) a->Send(fmt::format("g*bpo%{}x*x%", i));
+    a.reset();
+    for (int i = 0; i < kBurst; ++i) ASSERT_EQ(b->Next(), fmt::format("g*bpo%{}x*x%", i));
+    EXPECT_EQ(b->Next(), "n*od");
+
+    c->Send("g*sc%0");
+    d->Send("g*sc%1");
+    EXPECT_EQ(d->Next(), "g*sc%0");
+    EXPECT_EQ(c->Next(), "g*sc%1");
+}
+
+TEST_F(RelayTest, OversizedFrameClosesItsSender) {
+    auto [a, b] = Match(1, 2);
+    a->Send("g*ppo%" + std::string(20'000, '1'));
+    EXPECT_EQ(a->Next(), TestClient::kClosed);
+    EXPECT_EQ(b->Next(), "n*od");
+}
+
+TEST_F(RelayTest, ClientThatStopsReadingIsDroppedAndStallsNobody) {
+    auto [c, d] = Match(3, 4);
+    const Phone talker = Connect(1);
+    const FrozenPhone frozen(m_Services.Server().Port(), 2);
+    talker->Send("n*fm");
+    ExpectMatch(*talker, 2);
+    for (int i = 0; i < 1000; ++i) talker->Send("g*ppo%" + std::string(4000, '1'));
+    c->Send("g*sc%0");
+    EXPECT_EQ(d->Next(), "g*sc%0");
+    EXPECT_EQ(talker->Next(), "n*od");
+}
+
+TEST_F(RelayTest, MonitorCountsTheGameClients) {
+    const Phone one = Connect(1), two = Connect(2);
+    TestClient monitor(m_Services.MonitorUrl());
+    for (const char* text : {"[", R"({"t":"SetAsLogClient","d":"LogClient"})", R"({"t":"ClientsCount","d":"0"})"}) {
+        monitor.Send(text);
+    }
+    EXPECT_EQ(monitor.Next(), R"({"t":"ClientsCount","d":"2"})");
+}
+
+class ImpatientRelayTest : public RelayTest {
+protected:
+    ImpatientRelayTest() : RelayTest(3000) {}
+};
+
+TEST_F(ImpatientRelayTest, SilenceEndsOnlyThoseWhoAnswerNoPing) {
+    const Phone quiet = Connect(1);
+    RawSocket mute(m_Services.Server().Port());
+    const FrozenPhone frozen(m_Services.Server().Port(), 2);
+    quiet->Send("n*fm");
+    ExpectMatch(*quiet, 2);
+    EXPECT_EQ(quiet->Next(), "n*od");
+    EXPECT_EQ(mute.ReadUntil(), "");
+    quiet->Send("n*fi%2");
+    EXPECT_EQ(quiet->Next(), "n*fnf");
+}
+
+}  // namespace
+}  // namespace pelmora::server

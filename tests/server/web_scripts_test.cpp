@@ -1,0 +1,110 @@
+#include <ranges>
+
+#include "engine/core/data_file.h"
+#include "server/scripts_test.h"
+#include "server_settings.h"
+
+namespace pelmora::server {
+namespace {
+
+using engine::DataNode;
+using testing::StartsWith;
+
+std::vector<DataNode> Records(const std::string& board) {
+    std::vector<DataNode> records;
+    for (const auto piece : std::views::split(board, '|')) {
+        records.push_back(DataNode::Parse({piece.begin(), piece.end()}, "record"));
+    }
+    return records;
+}
+
+TEST_F(ScriptsTest, PlayerBoardAndRanksAgreeAndKeepAnyName) {
+    const std::string name = "«علی» \"|\\ '&=+% 😀";
+    AddPlayer("many wins", 1, 99);
+    for (int i = 0; i < 10; ++i) AddPlayer(fmt::format("tie{}", i), 5, 3);
+    AddPlayer(name, 5, 4);
+
+    const auto board = Records(Post("GetPelmoraRanks.php"));
+    ASSERT_EQ(board.size(), 10u);
+    EXPECT_EQ(board[0]["name"].Text(), name);
+    EXPECT_EQ(board[0]["level"].Int(), 5);
+    EXPECT_EQ(board[0]["wins"].Int(), 4);
+    EXPECT_EQ(board[0]["image"].Int(), 0);
+    EXPECT_EQ(DataNode::Parse(board[0]["avatar"].Text(), "avatar")["m_PlayerAvatarParts"].Items().size(), 10u);
+    for (std::size_t place = 0; place < board.size(); ++place) {
+        EXPECT_EQ(Post("GetPlayerRank.php", {{"email", board[place]["email"].Text()}}), std::to_string(place));
+    }
+    EXPECT_EQ(Post("GetPlayerRank.php", {{"email", "many wins@x"}}), "11");
+    EXPECT_EQ(Post("GetPlayerRank.php", {{"email", "' OR ''='"}}), "error 404");
+}
+
+TEST_F(ScriptsTest, DailyBoardCountsTheRiseOfTodaysWins) {
+    const std::string veteran = AddPlayer("veteran", 0, 500);
+    AddPlayer("novice");
+    Sql().Execute("INSERT INTO dailywins VALUES (CURRENT_DATE - INTERVAL 1 DAY, @id, 40)", {{"@id", veteran}});
+    EXPECT_EQ(Post("GetCupRanks.php"), "");
+
+    for (const int wins : {2, 2, 3, 1}) {
+        Sql().Execute("UPDATE base SET m_WinCount = @wins WHERE m_Name = 'novice'", {{"@wins", wins}});
+    }
+    Sql().Execute("UPDATE base SET m_WinCount = 501 WHERE m_Name = 'veteran'");
+    Post("AddWin.php", {{"email", "veteran@x"}});
+    EXPECT_EQ(Post("GetCupRanks.php"),
+              R"({"name":"novice","email":"novice@x","wins":3}|{"name":"veteran","email":"veteran@x","wins":2})");
+}
+
+TEST_F(ScriptsTest, BadRequestsGetAnErrorAndTheServerGoesOn) {
+    const auto post = [](std::string_view form) {
+        return fmt::format("POST /GetClan.php HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", form.size(), form);
+    };
+    const std::pair<std::string, int> cases[] = {
+        {"\x16\x03\x01 nonsense\r\n\r\n", 400},
+        {"DELETE /GetClan.php HTTP/1.1\r\n\r\n", 400},
+        {"GET /../settings.json HTTP/1.1\r\n\r\n", 404},
+        {"GET / HTTP/1.1\r\nCookie: " + std::string(50'000, 'a') + "\r\n\r\n", 413},
+        {post(std::string(50'000, 'a')), 413},
+        {post(""), 400},
+        {post("PlayerID=1%"), 400},
+        {post("PlayerID=1+OR+1"), 400},
+        {post("PlayerID=99999999999"), 400},
+        {post("&x&PlayerID=%31"), 200},
+    };
+    test::RawSocket dawdler(m_Services.Server().Port());
+    dawdler.Write("POST /GetClan.php HT");
+    for (const auto& [request, status] : cases) {
+        test::RawSocket socket(m_Services.Server().Port());
+        socket.Write(request);
+        EXPECT_THAT(socket.ReadUntil(), StartsWith(fmt::format("HTTP/1.1 {}", status))) << request.substr(0, 80);
+    }
+}
+
+TEST_F(ScriptsTest, ServerOutlivesItsDatabase) {
+    const engine::FormFields player{{"PlayerID", AddPlayer("Sara")}};
+    const auto expectEveryConnectionToGive = [&](const char* reply) {
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(Post("GetNameFromID.php", player), reply);
+    };
+    expectEveryConnectionToGive("Sara");
+    m_Services.Database().Stop();
+    m_Services.Database().Start();
+    expectEveryConnectionToGive("Sara");
+
+    m_Services.Database().Kill();
+    expectEveryConnectionToGive("error 503");
+    EXPECT_EQ(Post("CheckVersion_Pelmora.php"), ServerSettings().version);
+    m_Services.Database().Start();
+    expectEveryConnectionToGive("Sara");
+}
+
+TEST(AnnouncementsTest, ComeFromTheSettings) {
+    test::LocalServices services(R"({"dailyMatches": [{"ownKit": 12, "opponentKit": 40, "message": "دربی"}],
+                                     "messages": [{"text": "سلام", "type": "coin"}]})");
+    const std::string scripts = services.WebRootUrl() + "PelmoraCodes/";
+    EXPECT_EQ(engine::BlockingPostForm(scripts + "GetDailyMatch.php", {}).body, "12,40,دربی");
+    EXPECT_EQ(engine::BlockingPostForm(scripts + "GetMessage.php", {}).body, "سلام,coin,");
+
+    const auto comma = DataNode::Parse(R"({"messages": [{"text": "a, b", "type": "coin"}]})", "settings");
+    EXPECT_THROW(ServerSettings().Overlay(comma), engine::DataError);
+}
+
+}  // namespace
+}  // namespace pelmora::server
