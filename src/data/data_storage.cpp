@@ -44,7 +44,8 @@ void ListProgress(Fields& fields, DataStorage& data) {
     fields.Field("m_UnlockAsiaCupForEver", data.m_UnlockAsiaCupForEver);
     fields.Field("m_GotDailyReward", data.m_GotDailyReward);
     fields.Field("m_NotFirstTimeInGame", data.m_NotFirstTimeInGame);
-    for (int i = 0; i < std::ssize(data.PowerCounts); ++i) fields.Field(EntryKey("PowerCounts-", i), data.PowerCounts[i]);
+    for (int i = 0; i < std::ssize(data.PowerCounts); ++i)
+        fields.Field(EntryKey("PowerCounts-", i), data.PowerCounts[i]);
     fields.Field("m_RewardWheelCount", data.m_RewardWheelCount);
     fields.Field("m_RandomReward", data.m_RandomReward);
     fields.Field("VideoCountSeen", data.VideoCountSeen);

@@ -69,11 +69,11 @@ struct DataStorage {
     std::array<int, 5> PowerCounts{};                          ///< the stock, by power number
     std::array<int, 2> PowerNums{power::kNone, power::kNone};  ///< chosen for the next match; not saved
 
-    int m_RewardWheelCount = 0;            ///< spins waiting
-    int m_RandomReward = 0;                ///< boxes waiting
-    int VideoCountSeen = 0;                ///< free-coin videos since their timer restarted
-    int m_PowersVideoCountSeen = 0;        ///< free-power videos likewise
-    int m_DayNumInGame = 0;                ///< the day of the daily-reward cycle
+    int m_RewardWheelCount = 0;           ///< spins waiting
+    int m_RandomReward = 0;               ///< boxes waiting
+    int VideoCountSeen = 0;               ///< free-coin videos since their timer restarted
+    int m_PowersVideoCountSeen = 0;       ///< free-power videos likewise
+    int m_DayNumInGame = 0;               ///< the day of the daily-reward cycle
     int m_CurrentRewardVideoRequest = 0;  ///< the day whose video is being watched; not saved
     std::string m_SubscribeDate;
 };

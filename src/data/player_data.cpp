@@ -17,7 +17,8 @@ void ListFields(Fields fields, PlayerData& data) {
     fields.Field("m_PlayerEmail", data.m_PlayerEmail);
     fields.Field("m_UserID", data.m_UserID);
     fields.Field("m_PlayerLevel", data.m_PlayerLevel);
-    fields.Checked("m_PlayerImageNum", data.m_PlayerImageNum, [&](int number) { return contents.IsPictureNumber(number); });
+    fields.Checked("m_PlayerImageNum", data.m_PlayerImageNum,
+                   [&](int number) { return contents.IsPictureNumber(number); });
     for (int layer = 0; layer < kAvatarLayers; ++layer) {
         fields.Index(EntryKey("m_PlayerAvatarParts", layer), data.m_PlayerAvatarParts[layer],
                      contents.m_AvatarPartList[layer].m_Parts);

@@ -43,7 +43,8 @@ public:
         Entry& ad = Move(Stage::Showing, Stage::Open);
         Deliver(ad.show.onOpened, Contents(ad));
         // A banner stays; only what covers the screen goes on to a reward and a close.
-        if (ad.kind == engine::AdKind::StandardBanner || ad.kind == engine::AdKind::NativeBanner) ad.stage = Stage::Over;
+        if (ad.kind == engine::AdKind::StandardBanner || ad.kind == engine::AdKind::NativeBanner)
+            ad.stage = Stage::Over;
     }
     void FailShow(std::string message = "cannot be shown") {
         Deliver(Move(Stage::Showing, Stage::Over).show.onError, std::move(message));

@@ -36,7 +36,9 @@ public:
     std::string AppVersion() const override { return m_AppVersion; }
     engine::DateTime Now() const override { return m_Clock; }
 
-    void ShareText(const std::string& subject, const std::string& text) override { m_Shares.push_back({subject, text}); }
+    void ShareText(const std::string& subject, const std::string& text) override {
+        m_Shares.push_back({subject, text});
+    }
     void OpenLink(const std::string& link) override { m_OpenedLinks.push_back({link, ""}); }
     void OpenRatingPage(const std::string& storeApplication, const std::string& link) override {
         m_OpenedLinks.push_back({link, storeApplication});

@@ -96,7 +96,9 @@ private:
         if (result != wanted) throw StoreError(m_Connection.get());
     }
 
-    void Execute(const char* sql) { Expect(SQLITE_OK, sqlite3_exec(m_Connection.get(), sql, nullptr, nullptr, nullptr)); }
+    void Execute(const char* sql) {
+        Expect(SQLITE_OK, sqlite3_exec(m_Connection.get(), sql, nullptr, nullptr, nullptr));
+    }
 
     Statement Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;

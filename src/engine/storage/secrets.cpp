@@ -75,7 +75,8 @@ std::optional<std::string> Unseal(std::string_view sealed, std::string_view key)
     if (sealed.size() < kSealSize) return std::nullopt;
     std::string message(sealed.size() - kSealSize, '\0');
     const std::string_view box = sealed.substr(kNonceSize);
-    if (crypto_secretbox_open_easy(WritableBytes(message), Bytes(box), box.size(), Bytes(sealed), BoxKey(key).data()) != 0) {
+    if (crypto_secretbox_open_easy(WritableBytes(message), Bytes(box), box.size(), Bytes(sealed), BoxKey(key).data()) !=
+        0) {
         return std::nullopt;
     }
     return message;
