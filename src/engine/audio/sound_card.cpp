@@ -8,6 +8,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/sound_file.h"
 #include "engine/core/data_file.h"
@@ -70,6 +72,17 @@ private:
     bool m_Loop;
 };
 
+/// Without a sound card the system's drivers print a page of complaints to standard error; ours is one line.
+ALCdevice* OpenDeviceQuietly() {
+    const int original = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool hushed = original >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (hushed) dup2(original, STDERR_FILENO);
+    if (original >= 0) close(original);
+    if (nowhere >= 0) close(nowhere);
+    return device;
+}
+
 void CloseContext(ALCcontext* context) {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -97,7 +110,7 @@ struct SoundCard::State {
 
 std::unique_ptr<SoundCard> SoundCard::Open() {
     auto state = std::make_unique<State>();
-    state->device.reset(alcOpenDevice(nullptr));
+    state->device.reset(OpenDeviceQuietly());
     if (!state->device) return nullptr;
     // The sounds are mixed for two speakers already; they must not be placed around the head a second time.
     constexpr std::array<ALCint, 3> kAttributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
