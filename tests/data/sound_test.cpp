@@ -25,11 +25,11 @@ protected:
 };
 
 TEST_F(SoundTest, TheGalleryHoldsEverySoundThatTheGameAsksFor) {
-    const std::vector<std::string> names{
-        "button32", "pop1",     "pop4",       "Click",    "You Win (1)", "LevelLose", "win3",        "beep05", "Coin1",
-        "Button8",  "Btn1",     "kick-pass",  "kick-shot", "catch",      "slide",     "post",        "net",    "goal",
-        "whistle",  "whistle-end", "crowd",   "technique", "freeze",     "ice-break", "wheel-tick",  "level-up",
-        "splash",   "count"};
+    const std::vector<std::string> names{"button32",   "pop1",        "pop4",   "Click",     "You Win (1)", "LevelLose",
+                                         "win3",       "beep05",      "Coin1",  "Button8",   "Btn1",        "kick-pass",
+                                         "kick-shot",  "catch",       "slide",  "post",      "net",         "goal",
+                                         "whistle",    "whistle-end", "crowd",  "technique", "freeze",      "ice-break",
+                                         "wheel-tick", "level-up",    "splash", "count"};
     AddSoundGallery(SceneRoot());
     for (const std::string& name : names) SoundGallery::PlaySound(name);
     EXPECT_EQ(m_Heard, names);
