@@ -78,8 +78,8 @@ void BuildPlayerBody(Object& root) {
     AddPart(root, "shadow", "figure/shadow");
 
     Object& hips = root.AddChild("figure").AddChild("body", {0, kHipHeight, 0});
-    AddLeg(body, hips, kFar);
     body.m_KitParts[kWaist] = AddPart(hips, "waist");
+    AddLeg(body, hips, kFar);
     AddLeg(body, hips, kNear);
 
     Object& torso = hips.AddChild("torso");
