@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/contents.h"
 #include "match/figure/outfit.h"
 #include "support/engine_test.h"
@@ -29,7 +31,8 @@ protected:
 
     int FirstAccessory(AccessoryType type) const {
         const auto& all = m_Contents.m_Accessories;
-        return static_cast<int>(std::ranges::find(all.begin() + 1, all.end(), type, &item::Accessory::m_Type) - all.begin());
+        return static_cast<int>(std::ranges::find(all.begin() + 1, all.end(), type, &item::Accessory::m_Type) -
+                                all.begin());
     }
 
     const Contents& m_Contents = Shared<Contents>();
@@ -85,8 +88,11 @@ TEST_F(FigureTest, TheBootMeetsTheBallAtEachKickMomentAndNotBefore) {
         const char* trigger;
         bool keeper;
         float moment;
-    } kicks[] = {{"shoot", false, 0.5f},       {"pass", false, 0.2f},       {"pass", true, 0.2f},
-                 {"power-shoot", false, 0.5f}, {"flip-shoot", false, 0.9f}};
+    } kicks[] = {{"shoot", false, 0.5f},
+                 {"pass", false, 0.2f},
+                 {"pass", true, 0.2f},
+                 {"power-shoot", false, 0.5f},
+                 {"flip-shoot", false, 0.9f}};
 
     for (const auto& kick : kicks) {
         SCOPED_TRACE(kick.trigger);

@@ -26,7 +26,8 @@ constexpr Vec3 kBallPlace{42, 0, -1};
 constexpr int kFirstSleeve = 0, kShirt = 2, kWaist = 3, kFirstShortsLeg = 4;
 
 SpriteRenderer& AddPart(Object& joint, std::string name, std::string_view picture = {}, Vec3 place = Vec3(0)) {
-    return joint.AddChild(std::move(name), place).Add<SpriteRenderer>(picture.empty() ? Picture() : FindPicture(picture));
+    return joint.AddChild(std::move(name), place)
+        .Add<SpriteRenderer>(picture.empty() ? Picture() : FindPicture(picture));
 }
 
 Object& AddLimb(Object& parent, const Side& side, const char* joint, Vec3 place) {
