@@ -16,6 +16,8 @@ void ListFields(Fields fields, PlayerData& data) {
     fields.Field("m_PlayerName", data.m_PlayerName, "Player");
     fields.Field("m_PlayerEmail", data.m_PlayerEmail);
     fields.Field("m_UserID", data.m_UserID);
+    fields.Field("m_DownloadPending", data.m_DownloadPending);
+    fields.Field("m_UnconfirmedEmail", data.m_UnconfirmedEmail);
     fields.Field("m_PlayerLevel", data.m_PlayerLevel);
     fields.Checked("m_PlayerImageNum", data.m_PlayerImageNum,
                    [&](int number) { return contents.IsPictureNumber(number); });

@@ -24,6 +24,9 @@ struct PlayerData {
     AvatarPartNumbers m_PlayerAvatarParts{};
     Picture m_DefaultAvatarImage;
     Picture m_PlayerAvatarSprite;
+
+    bool m_DownloadPending = false;  ///< the account's rows have not both arrived, so nothing may be uploaded
+    std::string m_UnconfirmedEmail;  ///< a new e-mail that was sent to the database without an answer
 };
 
 }  // namespace pelmora

@@ -1,0 +1,57 @@
+#include "backend/store/database_link.h"
+
+#include "data/settings.h"
+
+namespace pelmora {
+namespace {
+
+std::shared_ptr<Connection> NewConnection() {
+    const auto& database = Shared<Settings>().database;
+    return std::make_shared<Connection>(DatabaseSettings{.host = database.host,
+                                                         .port = database.port,
+                                                         .user = database.user,
+                                                         .name = database.name,
+                                                         .password = database.password});
+}
+
+void ShowDatabaseError() {
+    LogError("The database could not be reached");
+}
+
+}  // namespace
+
+DatabaseLink::DatabaseLink() : m_Connection(NewConnection()) {}
+
+DatabaseLink::~DatabaseLink() {
+    m_Connection->Abort();
+}
+
+Task<std::vector<DatabaseRow>> DatabaseLink::Query(std::string statement, SqlParameters parameters) {
+    return Run([=](Connection& connection) { return connection.Query(statement, parameters); });
+}
+
+Task<WriteResult> DatabaseLink::Write(std::string statement, SqlParameters parameters) {
+    return Run([=](Connection& connection) { return WriteRow(connection, statement, parameters); });
+}
+
+void DatabaseLink::Abort() {
+    std::exchange(m_Connection, NewConnection())->Abort();
+}
+
+WriteResult WriteRow(Connection& connection, std::string_view statement, const SqlParameters& parameters) {
+    const WriteResult result = connection.Execute(statement, parameters);
+    if (result.matchedRows == 0) throw DatabaseError("the statement matched no row");
+    return result;
+}
+
+void ReportFailedWrite(const std::exception& error, ErrorDialog dialog) {
+    if (dialog == ErrorDialog::Show) ShowDatabaseError();
+    Log("Error: {}", error.what());
+}
+
+void ReportFailedRead(const std::exception& error) {
+    ShowDatabaseError();
+    Log("Error while reading database column: {}", error.what());
+}
+
+}  // namespace pelmora

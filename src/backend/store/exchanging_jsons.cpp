@@ -1,0 +1,131 @@
+#include "backend/store/exchanging_jsons.h"
+
+#include <algorithm>
+
+#include "engine/core/data_file.h"
+
+namespace pelmora {
+namespace {
+
+void Require(bool holds, const char* problem) {
+    if (!holds) throw DataError(problem);
+}
+
+/// Gives each target its entry, as far as both lists go.
+template <class Entries, class Targets, class Field>
+void Distribute(const Entries& entries, Targets& targets, Field field) {
+    for (std::size_t i = 0; i < std::min(entries.size(), targets.size()); ++i)
+        std::invoke(field, targets[i]) = entries[i];
+}
+
+template <class Sources, class Entry, class Record>
+std::vector<Entry> Collect(const Sources& sources, Entry Record::*field) {
+    std::vector<Entry> entries;
+    entries.reserve(sources.size());
+    for (const auto& source : sources) entries.push_back(std::invoke(field, source));
+    return entries;
+}
+
+}  // namespace
+
+void ExchangingJsons::OnFirstFrame() {
+    UpdateJsons();
+    Log("{}", m_PlayerDataSoccerJson);
+    Log("{}", m_PlayerAvatarPartsJson);
+    Log("{}", m_SoccerPlayerNumJson);
+}
+
+void ExchangingJsons::UpdateJsons() {
+    const AvatarPartNumbers& parts = m_PlayerData.m_PlayerAvatarParts;
+    m_PlayerAvatarPartsJson = DataBase_PlayerAvatarParts{{parts.begin(), parts.end()}}.ToJson();
+
+    const SquadNumbers& squad = m_DataStorage.m_PlayersNumber;
+    m_SoccerPlayerNumJson = DataBase_SoccerPlayerNums{{squad.begin(), squad.end()}}.ToJson();
+
+    m_PlayerDataSoccerJson = CreateUnlocksJson(m_Contents.m_Balls);
+
+    const DataBase_PlayerAchievementData achievements{
+        .m_AchievementCounter = Collect(m_Contents.m_Achievements, &AchievementData::Counter),
+        .m_AchievementGotReward = Collect(m_Contents.m_Achievements, &AchievementData::m_GotReward),
+        .m_AchievementAchieved = Collect(m_Contents.m_Achievements, &AchievementData::m_Achieved),
+    };
+    m_PlayerAchievementsJson = achievements.ToJson();
+}
+
+std::string ExchangingJsons::CreateUnlocksJson(const CatalogueItems& items) {
+    return DataBase_PlayerSoccerData{Collect(items, &ScriptableObjBase::m_Unlocked)}.ToJson();
+}
+
+std::string ExchangingJsons::CreateUpgradesJson(const CatalogueItems& items) {
+    return DataBase_ItemUpgradeData{Collect(items, &ScriptableObjBase::m_ItemLevel)}.ToJson();
+}
+
+void ExchangingJsons::UpdatePlayersUnlocks(std::string_view text) {
+    UpdateItemsUnlocks(m_Contents.m_Players, text);
+}
+
+void ExchangingJsons::UpdateItemsUnlocks(const CatalogueItems& items, std::string_view text) {
+    const auto record = DataBase_PlayerSoccerData::FromJson(text);
+    if (!record) return;
+    Require(record->m_Unlocks.size() <= items.size(), "there are more unlock flags than items");
+    Distribute(record->m_Unlocks, items, &ScriptableObjBase::m_Unlocked);
+}
+
+void ExchangingJsons::UpdateItemsUpgrades(const CatalogueItems& items, std::string_view text) {
+    const auto record = DataBase_ItemUpgradeData::FromJson(text);
+    if (!record || record->m_Levels.empty()) return Log("DataBase_ItemUpgradeData == null");
+    Require(record->m_Levels.size() <= items.size(), "there are more upgrade levels than items");
+    Require(std::ranges::all_of(record->m_Levels, item::Player::IsLevel), "an upgrade level is out of range");
+    Distribute(record->m_Levels, items, &ScriptableObjBase::m_ItemLevel);
+}
+
+void ExchangingJsons::InsertSoccerPlayerNums(std::string_view text) {
+    const auto record = DataBase_SoccerPlayerNums::FromJson(text);
+    if (!record) return Log("DataBase_SoccerPlayerNums == null");
+    const std::vector<int>& numbers = record->m_SoccerPlayersNum;
+    Require(std::ssize(numbers) <= kSquadSize, "the squad has too many footballers");
+    Require(AllInList(numbers, m_Contents.m_Players), "a footballer of the squad is not in the catalogue");
+    std::ranges::copy(numbers, m_DataStorage.m_PlayersNumber.begin());
+}
+
+void ExchangingJsons::UpdateAchievements(std::string_view text) {
+    if (const auto record = DataBase_PlayerAchievementData::FromJson(text)) InsertAchievements(*record);
+}
+
+void ExchangingJsons::InsertAchievements(const DataBase_PlayerAchievementData& record) {
+    const auto isCount = [](int counter) { return counter >= 0; };
+    Require(std::ranges::all_of(record.m_AchievementCounter, isCount), "an achievement's counter is negative");
+    Distribute(record.m_AchievementCounter, m_Contents.m_Achievements, &AchievementData::Counter);
+    Distribute(record.m_AchievementAchieved, m_Contents.m_Achievements, &AchievementData::m_Achieved);
+    Distribute(record.m_AchievementGotReward, m_Contents.m_Achievements, &AchievementData::m_GotReward);
+}
+
+void ExchangingJsons::InsertAvatarParts(const DataBase_PlayerAvatarParts& record) {
+    if (const auto parts = record.WholeAvatar()) m_PlayerData.m_PlayerAvatarParts = *parts;
+}
+
+void ExchangingJsons::InsertUnlockedItems(const DataBase_PlayerSoccerData& record) {
+    Distribute(record.m_Unlocks, m_Contents.m_Balls, &ScriptableObjBase::m_Unlocked);
+}
+
+void ExchangingJsons::CompareDatabaseJsons(std::string text) {
+    constexpr std::string_view kMember = "m_Unlocks";
+    if (text.find(kMember) == std::string::npos) {
+        text.append(",").append(kMember);
+        Log("Added missing field names: {}", kMember);
+    }
+    try {
+        DataBase_PlayerSoccerData::FromJson(text);
+        Log("Contains All Names");
+    } catch (const DataError&) {
+        Log("Invalid JSON data");
+    }
+    Log("new Player Data: {}", text);
+}
+
+void ExchangingJsons::SendPasswordToEmail(std::string password) {
+    m_PlayerData.m_PlayerPassword = std::move(password);
+    m_PlayerData.SaveData();
+}
+
+}  // namespace pelmora

@@ -1,0 +1,36 @@
+#include "backend/web/db_ranks.h"
+
+#include "backend/web/board_reply.h"
+
+namespace pelmora {
+
+void DBRanks::GetRanks() {
+    m_PlayerIsInTop = false;
+    Ask(Post("GetPelmoraRanks.php", [this](const std::string& reply) {
+        Log("{}", reply);
+        m_TopPlayersList = ReadRankBoard(reply);
+        m_PlayerIsInTop = HasOwnRow(m_TopPlayersList);
+    }));
+}
+
+void DBRanks::GetPlayerRank() {
+    const auto read = [this](const std::string& reply) {
+        Log("player rank : {}", reply);
+        m_PlayerRank = ReadRank(reply);
+    };
+    Ask(Post("GetPlayerRank.php", read, {{"email", m_PlayerData.m_PlayerEmail}}));
+}
+
+void DBRanks::Ask(Routine request) {
+    m_CompleteData = false;
+    if (!m_GettingData) Run(Co_Ask(std::move(request)));
+}
+
+Routine DBRanks::Co_Ask(Routine request) {
+    m_GettingData = true;
+    co_await request;
+    m_CompleteData = true;
+    m_GettingData = false;
+}
+
+}  // namespace pelmora
