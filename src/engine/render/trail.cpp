@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr int kSegments = 10;
+/// Even a ribbon that has only just begun ends in a point.
+constexpr float kPointedSegments = 5;
 
 }  // namespace
 
@@ -19,7 +21,8 @@ void Trail::Draw(const DrawContext& context) {
         const double time = tail + step * joint;
         const float freshness = 1 - static_cast<float>(age - time) / seconds;
         const Vec2 centre = PositionAt(time), along = Direction(PositionAt(time + step) - PositionAt(time - step));
-        const Vec2 side = Vec2(-along.y, along.x) * (freshness * width / 2);
+        const float taper = Clamp01(static_cast<float>(joint) / kPointedSegments);
+        const Vec2 side = Vec2(-along.y, along.x) * (freshness * taper * width / 2);
         const float u = Lerp(picture->uv.min.x, picture->uv.max.x, freshness);
         const Color tint = color.WithAlpha(color.a * freshness) * context.tint;
         return std::pair(DrawList::Corner{context.worldToScreen(centre + side), {u, picture->uv.min.y}, tint},

@@ -13,7 +13,7 @@ namespace pelmora {
 namespace {
 
 constexpr int kLooksPerWardrobe = 12, kMostInStand = 500;
-constexpr float kSeatJitter = 4, kSizeJitter = 0.07f;
+constexpr float kSeatJitter = 3, kRowShift = 8, kSizeJitter = 0.07f;
 constexpr Color kDeepShade = Color::Hex(0x2a3470);
 
 constexpr float kSwaySpeed = 2.4f, kSwayLean = 0.06f, kBreath = 0.02f;
@@ -79,7 +79,7 @@ void Crowd::Seat(const DataNode& stand) {
         for (int seat = 0; seat < count; ++seat) {
             look = (look + random.Int(1, kLooksPerWardrobe)) % kLooksPerWardrobe;
             Vec2 position = Lerp(from, to, static_cast<float>(seat) / static_cast<float>(count - 1)) + step * back;
-            position.x += random.Float(-kSeatJitter, kSeatJitter) + (row % 2 ? 2 : -2) * kSeatJitter;
+            position.x += random.Float(-kSeatJitter, kSeatJitter) + (row % 2 ? kRowShift : -kRowShift);
             const float size = 1 + random.Float(-kSizeJitter, kSizeJitter), facing = random.Int(0, 2) ? 1 : -1;
             m_Fans.push_back({&looks[look], position, Vec2(size * facing, size),
                               Lerp(kWhite, kDeepShade, Lerp(shade.x, shade.y, depth)), random.Float(0, 1)});

@@ -14,6 +14,7 @@ public:
 
 private:
     Picture m_Beam = FindPicture("effects/beam"), m_Lamp = FindPicture("effects/floodlight");
+    Picture m_Mast = FindPicture("effects/mast");
 };
 
 }  // namespace pelmora

@@ -4,7 +4,7 @@ namespace pelmora {
 namespace {
 
 // The lit oval: full light inside kFullShare of its radii, none at its rim.
-constexpr Vec2 kLitCentre{0, -20}, kLitRadii{1080, 560};
+constexpr Vec2 kLitCentre{0, -20}, kLitRadii{1200, 640};
 constexpr float kFullShare = 0.35f;
 
 }  // namespace

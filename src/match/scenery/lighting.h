@@ -12,10 +12,12 @@ public:
     /// Empty in plain daylight.
     static inline Handle<Lighting> m_Current;
 
+    explicit Lighting(Color even) : Lighting(even, even) {}
     Lighting(Color pitch, Color surroundings) : m_Pitch(pitch), m_Surroundings(surroundings) {}
 
     /// The light at a point measured from the centre spot.
     static Color At(Vec2 point);
+    static bool IsEven() { return !m_Current || m_Current->m_Pitch == m_Current->m_Surroundings; }
 
 private:
     void OnCreate() override { m_Current = this; }

@@ -14,19 +14,19 @@ Template Effect(std::string_view file, int order) {
 }
 
 void BuildRain(Object& root) {
-    root.Add<Lighting>(Color::Hex(0xc4d2e6), Color::Hex(0x8c9cc0));
+    root.Add<Lighting>(Color::Hex(0xbac6e2));
     AddParticles(root, "puddles", draw_order::kGroundMarks);
     AddParticles(root, "rain", draw_order::kWeather);
 }
 
 void BuildSnow(Object& root) {
-    root.Add<Lighting>(Color::Hex(0xe2eaff), Color::Hex(0xc2d2f8));
+    root.Add<Lighting>(Color::Hex(0xd4dcff));
     AddParticles(root, "lying-snow", draw_order::kGroundMarks);
     AddParticles(root, "snow", draw_order::kWeather);
 }
 
 void BuildNight(Object& root) {
-    root.Add<Lighting>(Color::Hex(0xc0cce8), Color::Hex(0x3c4690));
+    root.Add<Lighting>(Color::Hex(0xb4c4e6), Color::Hex(0x414c9c));
     root.Add<Floodlights>();
     AddParticles(root, "night", draw_order::kShadows);
 }

@@ -16,9 +16,9 @@ public:
     explicit Ground(Picture picture) : m_Picture(std::move(picture)) { order = draw_order::kGround; }
 
     void Draw(const DrawContext& context) override {
-        constexpr glm::ivec2 kLitCells{16, 14};
+        constexpr glm::ivec2 kLitCells{10, 8};
         if (!m_Picture) return;
-        DrawGrid(context, *m_Picture, Lighting::m_Current ? kLitCells : glm::ivec2(1), [](Vec2 point) {
+        DrawGrid(context, *m_Picture, Lighting::IsEven() ? glm::ivec2(1) : kLitCells, [](Vec2 point) {
             return GridPoint{point, Lighting::At(point)};
         });
     }
