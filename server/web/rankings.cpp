@@ -29,7 +29,7 @@ DatabaseRow PlayerWithEmail(Connection& database, const Form& form) {
 
 std::string GetPlayerRanks(Connection& database, const Form&) {
     const auto rows = database.Query(
-        "SELECT m_Name, m_Email, m_WinCount, m_PlayerLevel, m_PhotoNum, m_AvatarParts FROM base "
+        "SELECT m_Name, m_Email, m_WinCount, m_PlayerLevel, m_PhotoNum, m_AvatarParts FROM base FORCE INDEX (board) "
         "ORDER BY m_PlayerLevel DESC, m_WinCount DESC, m_ID LIMIT 10");
     return Board(rows, [](const DatabaseRow& row) {
         return Json{{"name", row.Text("m_Name")},     {"email", row.Text("m_Email")},

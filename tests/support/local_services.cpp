@@ -17,6 +17,10 @@ constexpr const char* kServerSettings = PELMORA_SOURCE_DIR "/server/settings.jso
 
 }  // namespace
 
+std::string SourcePath(const std::string& relative) {
+    return PELMORA_SOURCE_DIR "/" + relative;
+}
+
 void Service::Start() {
     if (m_Process) return;
     m_Process = std::make_unique<ChildProcess>(m_Command, m_LogFile);

@@ -11,6 +11,9 @@
 
 namespace pelmora::test {
 
+/// The path of a file of the repository.
+std::string SourcePath(const std::string& relative);
+
 /// One of the two servers. It keeps its port and its data from one start to the next.
 class Service {
 public:

@@ -1,0 +1,86 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/data_file.h"
+#include "engine/net/http.h"
+#include "support/local_services.h"
+
+namespace pelmora::server {
+namespace {
+
+using namespace test;
+namespace fs = std::filesystem;
+
+/// What ./run does after building, with a script in the game's place that prints its options and waits.
+class ServicesScriptTest : public testing::Test {
+protected:
+    ServicesScriptTest() {
+        fs::create_symlink(fs::read_symlink("/proc/self/exe").parent_path() / "pelmora-server",
+                           m_Home + "/pelmora-server");
+        std::ofstream(m_Home + "/pelmora")
+            << "#!/bin/sh\necho \"playing $*\"\nexec setpriv --pdeathsig KILL sleep 600\n";
+        fs::permissions(m_Home + "/pelmora", fs::perms::owner_all);
+    }
+
+    /// Returns once the game has started.
+    std::unique_ptr<ChildProcess> Play(const std::string& player) {
+        const char* script = R"(set -euo pipefail; ROOT=$1; cd "$ROOT"
+            source tools/scripts/setup.sh; source tools/scripts/services.sh; play "${@:2}")";
+        auto run = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"env", "XDG_DATA_HOME=" + m_Data, "bash", "-c", script, "run", SourcePath(""),
+                                     m_Home, "--player", player},
+            m_Home + "/" + player);
+        EXPECT_TRUE(Eventually([&] { return Output(player).find("playing") != std::string::npos; })) << Output(player);
+        return run;
+    }
+    static void Quit(ChildProcess& run) {
+        run.Signal(SIGTERM);
+        run.Wait();
+    }
+
+    std::string Output(const std::string& player) const { return FileText(m_Home + "/" + player); }
+    engine::DataNode Settings() const { return engine::DataNode::Load(m_Services + "/settings.json"); }
+    std::string NameOfFirstPlayer() const {
+        return engine::BlockingPostForm(Settings()["webRootUrl"].Text() + "GetNameFromID.php", {{"PlayerID", "10001"}})
+            .body;
+    }
+    bool DatabaseRuns() const { return fs::exists(m_Services + "/data/server.pid"); }
+
+    TemporaryFolder m_Folder;
+    const std::string m_Home = m_Folder.Path();
+    const std::string m_Data = m_Home + "/my data";
+    const std::string m_Services = m_Data + "/pelmora/.services";
+};
+
+TEST_F(ServicesScriptTest, PlayersShareServicesThatKeepTheirDataAndEndWithTheLast) {
+    const auto first = Play("first"), second = Play("second");
+    EXPECT_EQ(Output("second"),
+              "playing --data-dir " + m_Data + "/pelmora/second --settings " + m_Services + "/settings.json\n");
+    EXPECT_EQ(fs::status(m_Services + "/settings.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    engine::DatabaseSettings database;
+    database.Overlay(Settings()["database"]);
+    engine::Connection(database).Execute("INSERT INTO base (m_Name, m_Email) VALUES ('Sara', 's@x')");
+
+    Quit(*first);
+    EXPECT_EQ(NameOfFirstPlayer(), "Sara");
+    Quit(*second);
+    EXPECT_FALSE(DatabaseRuns());
+
+    Play("killed").reset();
+    const auto next = Play("next");
+    EXPECT_EQ(NameOfFirstPlayer(), "Sara");
+    Quit(*next);
+    EXPECT_FALSE(DatabaseRuns());
+}
+
+TEST_F(ServicesScriptTest, GameStartsOfflineWhenTheServicesCannot) {
+    fs::remove(m_Home + "/pelmora-server");
+    const auto run = Play("alone");
+    EXPECT_THAT(Output("alone"), AllOf(testing::HasSubstr("offline"), Not(testing::HasSubstr("--settings"))));
+}
+
+}  // namespace
+}  // namespace pelmora::server
