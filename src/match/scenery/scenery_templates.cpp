@@ -20,13 +20,13 @@ void BuildRain(Object& root) {
 }
 
 void BuildSnow(Object& root) {
-    root.Add<Lighting>(Color::Hex(0xd4dcff));
+    root.Add<Lighting>(Color::Hex(0xd8e6fa));
     AddParticles(root, "lying-snow", draw_order::kGroundMarks);
     AddParticles(root, "snow", draw_order::kWeather);
 }
 
 void BuildNight(Object& root) {
-    root.Add<Lighting>(Color::Hex(0xb4c4e6), Color::Hex(0x414c9c));
+    root.Add<Lighting>(Color::Hex(0xc0cdea), Color::Hex(0x414c9c));
     root.Add<Floodlights>();
     AddParticles(root, "night", draw_order::kShadows);
 }
