@@ -61,7 +61,7 @@ std::vector<int> Fighters(const DatabaseRow& clan) {
     std::vector<int> ids = MemberIds(clan);
     std::erase(ids, 0);
     std::ranges::sort(ids);
-    ids.erase(std::ranges::unique(ids).begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }
 

@@ -9,7 +9,8 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST(DataFile, ABadValueNamesItsFileAndField) {
-    const auto file = DataNode::Parse(R"({"kits": [{"price": "free", "tint": "#12345", "big": 4000000000}]})", "a.json");
+    const auto file =
+        DataNode::Parse(R"({"kits": [{"price": "free", "tint": "#12345", "big": 4000000000}]})", "a.json");
     const auto kit = file["kits"].Items()[0];
 
     EXPECT_THAT([&] { kit["price"].Int(); }, ThrowsMessage<DataError>(HasSubstr("a.json: .kits[0].price: expected")));

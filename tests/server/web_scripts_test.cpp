@@ -1,4 +1,4 @@
-#include <ranges>
+#include <sstream>
 
 #include "engine/core/data_file.h"
 #include "server/scripts_test.h"
@@ -12,9 +12,8 @@ using testing::StartsWith;
 
 std::vector<DataNode> Records(const std::string& board) {
     std::vector<DataNode> records;
-    for (const auto piece : std::views::split(board, '|')) {
-        records.push_back(DataNode::Parse({piece.begin(), piece.end()}, "record"));
-    }
+    std::istringstream pieces(board);
+    for (std::string piece; std::getline(pieces, piece, '|');) records.push_back(DataNode::Parse(piece, "record"));
     return records;
 }
 
