@@ -31,7 +31,7 @@ public:
 
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(m_Ticks + other.m_Ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(m_Ticks - other.m_Ticks); }
-    auto operator<=>(const TimeSpan&) const = default;
+    auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): misreads the generated code
 
 private:
     static constexpr std::int64_t kSecond = 1'000'000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
@@ -62,7 +62,7 @@ public:
     constexpr DateTime operator+(TimeSpan span) const { return DateTime(m_SinceEpoch + span); }
     constexpr DateTime operator-(TimeSpan span) const { return DateTime(m_SinceEpoch - span); }
     constexpr TimeSpan operator-(DateTime other) const { return m_SinceEpoch - other.m_SinceEpoch; }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): misreads the generated code
 
 private:
     explicit constexpr DateTime(TimeSpan sinceEpoch) : m_SinceEpoch(sinceEpoch) {}
