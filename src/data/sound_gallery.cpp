@@ -20,6 +20,7 @@ void SoundGallery::PlaySound(std::string_view sound) {
 }
 
 void SoundGallery::PlaySound(std::string_view sound, float pitch) {
+    ++m_PlayCount;
     if (!MainSoundGallery) return;
     SoundGallery& gallery = *MainSoundGallery;
     gallery.m_Source.SetPitch(pitch);

@@ -23,8 +23,12 @@ public:
 
     static void PlaySound(std::string_view sound);
     static void PlaySound(std::string_view sound, float pitch);
+    /// How many sounds have been asked for so far.
+    static int PlayCount() { return m_PlayCount; }
 
 private:
+    static inline int m_PlayCount = 0;
+
     void OnCreate() override;
 
     AudioSource& m_Source;

@@ -11,7 +11,7 @@ using Helpers = EngineTest;
 
 TEST_F(Helpers, MeasureOnThePitchAndOnTheCanvasWithoutDepth) {
     EXPECT_FLOAT_EQ(Helper::HorizentalDistance({0, 0, 5}, {3, 4, -2}), 5);
-    Shared<Screen>().size = {3200, 1800};
+    Shared<Display>().size = {3200, 1800};
     EXPECT_EQ(Helper::WorldToUIPosition({400, 225, 99}, Make<Camera>(), {800, 400}), Vec2(600, 300));
 }
 

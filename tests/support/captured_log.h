@@ -18,6 +18,7 @@ public:
     CapturedLog& operator=(const CapturedLog&) = delete;
 
     bool Has(std::string_view text) const { return m_Text.find(text) != std::string::npos; }
+    const std::string& Text() const { return m_Text; }
     void Clear() { m_Text.clear(); }
 
 private:

@@ -122,7 +122,7 @@ void Renderer::ToggleFullScreen() {
 }
 
 void Renderer::MeasureWindow() {
-    auto& screen = Shared<Screen>();
+    auto& screen = Shared<Display>();
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(m_Renderer, &width, &height) == 0 && width > 0 && height > 0) {
         screen.size = Vec2(width, height);

@@ -24,7 +24,7 @@ public:
     /// Throws, naming the cause, when there is no display.
     void OpenWindow(const std::string& title, const Picture& icon);
     void ToggleFullScreen();
-    /// Brings Shared<Screen>() up to date with the window.
+    /// Brings Shared<Display>() up to date with the window.
     void MeasureWindow();
 
     void Present(const DrawList& list, Color background);

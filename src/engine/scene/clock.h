@@ -14,8 +14,8 @@ struct Clock {
     double time = 0, realTime = 0;
     float delta = 0, realDelta = 0;
     float scale = 1;
-    /// Frames a second that the window is held to; 0 leaves it to the screen.
-    int targetFrameRate = 0;
+    /// Frames a second that the window is held to.
+    int targetFrameRate = 60;
 };
 
 inline float DeltaTime() {

@@ -1,0 +1,74 @@
+#include "app/game.h"
+
+#include <cstdlib>
+
+#include "app/scenes.h"
+#include "app/template_list.h"
+#include "data/contents.h"
+#include "data/scene_names.h"
+#include "data/settings.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/core/random.h"
+#include "engine/device/ad_network.h"
+#include "engine/device/analytics_file.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/credentials.h"
+#include "engine/storage/preferences.h"
+#include "ui/kit/theme.h"
+#include "ui/localization/language_switcher.h"
+
+namespace pelmora {
+
+std::string Game::DefaultDataFolder() {
+    const char *dataHome = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
+    const std::string root = dataHome && *dataHome ? dataHome : std::string(home ? home : ".") + "/.local/share";
+    return root + "/pelmora/default";
+}
+
+Game::Game(const Options& options, const std::function<void()>& providePlatform) : m_Lock(options.dataFolder) {
+    const auto& settings = options.settingsFile.empty() ? Shared<Settings>() : Provide<Settings>(options.settingsFile);
+    g_LogEveryFrame = settings.logEveryFrame;
+    Provide<Random>(options.seed);
+    Provide<Preferences>(options.dataFolder);
+    Provide<Credentials>(options.dataFolder);
+    Provide<Analytics, AnalyticsFile>(options.dataFolder);
+    // Read now, so that a bad file stops the start and not a screen.
+    Shared<Contents>();
+    LanguageSwitcher::RestoreLanguage();
+    AddAllTemplates();
+    providePlatform();
+
+    Scene& scene = Shared<Scene>();
+    scene.Register(kStartUpScene, BuildStartUpScene);
+    scene.Register(kMenuScene, BuildMenuScene);
+    scene.Register(kMatchScene, BuildMatchScene);
+    scene.Load(kStartUpScene);
+    scene.Tick(0);
+}
+
+Game::~Game() {
+    Shared<Scene>().NotifyQuit();
+}
+
+void Game::Tick(float seconds) {
+    Shared<AdNetwork>().Poll();
+    Shared<Scene>().Tick(seconds);
+}
+
+const DrawList& Game::Compose() {
+    m_DrawList.Reset(ScreenSize());
+    Camera::DrawWorld(m_DrawList);
+    Shared<CanvasSystem>().Draw(m_DrawList);
+    return m_DrawList;
+}
+
+void Game::Present() {
+    Shared<Renderer>().Present(Compose(), theme::kPanel);
+}
+
+Bitmap Game::Capture() {
+    return Shared<Renderer>().Capture(Compose(), theme::kPanel);
+}
+
+}  // namespace pelmora

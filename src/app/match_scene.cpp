@@ -1,0 +1,18 @@
+#include "app/scenes.h"
+#include "data/music_player.h"
+#include "data/sound_gallery.h"
+#include "data/time_control.h"
+#include "ui/animation/base_script_anim.h"
+#include "ui/ui_system.h"
+
+namespace pelmora {
+
+void BuildMatchScene(Object& scene) {
+    AddSoundGallery(scene);
+    AddMusicPlayer(scene, "match");
+    AddTimeControl(scene);
+    AddToScene<BaseScriptAnim>(scene);
+    AddToScene<UISystem>(scene);
+}
+
+}  // namespace pelmora

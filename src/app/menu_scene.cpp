@@ -1,0 +1,21 @@
+#include "app/scenes.h"
+#include "data/image_manager.h"
+#include "data/music_player.h"
+#include "data/sound_gallery.h"
+#include "data/time_control.h"
+#include "ui/animation/base_script_anim.h"
+#include "ui/ui_system.h"
+
+namespace pelmora {
+
+void BuildMenuScene(Object& scene) {
+    AddSoundGallery(scene);
+    AddMusicPlayer(scene, "menu");
+    AddTimeControl(scene);
+    AddToScene<ImageManager>(scene);
+    AddToScene<BaseScriptAnim>(scene);
+
+    AddToScene<UISystem>(scene);
+}
+
+}  // namespace pelmora

@@ -1,0 +1,27 @@
+#include "app/scenes.h"
+#include "data/data_storage_loader.h"
+#include "data/sound_gallery.h"
+#include "data/start_up.h"
+#include "engine/scene/scene.h"
+#include "ui/ui_system.h"
+
+namespace pelmora {
+namespace {
+
+/// Some choices wait for the next save. Made only once the progress is loaded, so it can never save an empty one.
+class SaveOnQuit final : public Component {
+    void OnQuit() override { Shared<DataStorage>().SaveData(); }
+};
+
+}  // namespace
+
+void BuildStartUpScene(Object& scene) {
+    AddToScene<FixFrameRate>(scene);
+    AddToScene<DataStorageLoader>(scene, std::vector<std::function<void()>>{
+                                             [] { AddToScene<SaveOnQuit>(Shared<Scene>().PersistentRoot()); },
+                                         });
+    AddSoundGallery(scene);
+    AddToScene<UISystem>(scene, "SplashUI");
+}
+
+}  // namespace pelmora

@@ -1,0 +1,20 @@
+#include "app/template_list.h"
+
+#include "match/figure/player_body.h"
+#include "match/scenery/scenery_templates.h"
+#include "ui/templates.h"
+
+namespace pelmora {
+
+void AddAllTemplates() {
+    Templates& world = Shared<Templates>();
+    world.Add("PlayerBody", BuildPlayerBody);
+    AddSceneryTemplates(world);
+
+    Templates& screens = Shared<UIData>().m_UIPrefabs;
+    screens.Add("SplashUI", BuildSplashUI);
+    AddDialogTemplates(screens);
+    AddRewardPopUpTemplates(screens);
+}
+
+}  // namespace pelmora

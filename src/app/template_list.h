@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/prelude.h"
+#include "engine/scene/object.h"
+
+namespace pelmora {
+
+/// Registers every template of the game: the screens, and what is spawned in the world.
+void AddAllTemplates();
+
+void BuildSplashUI(Object& root);
+
+}  // namespace pelmora

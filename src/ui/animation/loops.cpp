@@ -1,0 +1,83 @@
+#include "ui/animation/loops.h"
+
+#include "ui/animation/tween.h"
+
+namespace pelmora {
+
+void UIAnimationLoop::OnFirstFrame() {
+    StartAnim = Owner().Get<UIAnimation>();
+    // An entrance that started first has already moved the object away from its resting pose.
+    const bool posed = StartAnim && StartAnim->AutoPlay && Owner().scale == Vec3(0);
+    InitScale = posed ? StartAnim->InitScale : Owner().scale;
+    InitRotation = {0, 0, Owner().rotation.z};
+    UIImage = Owner().Get<Image>();
+    UIText = Owner().Get<Label>();
+    InitColor = UIImage ? UIImage->color : UIText ? UIText->color : kWhite;
+}
+
+void UIAnimationLoop::OnFrame() {
+    if (!AnimEnable || (StartAnim && StartAnim->Timer != 1)) return;
+    timer += Speed * 2 * DeltaTime();
+    const float swing = Radius * std::sin(timer);
+    if (AnimType == UIAnimationLoopTypes::Scale) Owner().scale = InitScale * (1 + swing);
+    if (AnimType == UIAnimationLoopTypes::Rotate) Owner().rotation = InitRotation + Vec3(0, 0, swing);
+    if (AnimType == UIAnimationLoopTypes::Alpha && UIImage) {
+        UIImage->color = InitColor.WithAlpha(InitColor.a + swing - Radius);
+    }
+}
+
+void UIAnimationLoop::ResetUIAnim() {
+    Owner().scale = InitScale;
+    Owner().rotation = InitRotation;
+    if (UIImage) UIImage->color = InitColor;
+}
+
+void TimedLoop::OnDisable() {
+    StopRoutines();
+    m_Lerp = 0;
+}
+
+Routine TimedLoop::Co_Loop() {
+    co_await Seconds(m_StartDelay);
+    while (true) {
+        auto run = Tween(1 / m_Duration, [this](float progress) { m_Lerp = progress; });
+        co_await run;
+        m_Lerp = 0;
+        co_await Seconds(m_LoopDelay);
+    }
+}
+
+void UIAnimLoop_RotateA::OnFrame() {
+    constexpr float kWiggle = 10, kFullTurn = 360;
+    const bool wiggles = m_Type == 0 || m_Type == 1;
+    Owner().rotation = {0, 0, wiggles ? kWiggle * std::sin(Swing()) : m_Type == 2 ? kFullTurn * m_Lerp : 0};
+}
+
+void UiAnim_Loop_ScaleA::OnFrame() {
+    const bool across = m_Type == 0 || m_Type == 2, upwards = m_Type == 1 || m_Type == 2;
+    Owner().scale = {across ? 1 + m_Radius * std::sin(Swing()) : 1, upwards ? 1 + m_Radius * std::cos(Swing()) : 1, 1};
+}
+
+void SwingLinear::OnFrame() {
+    Owner().position = m_InitPosition + m_Axis * m_Radius * std::sin(m_Speed * GameTime());
+}
+
+void Swing_A::OnFirstFrame() {
+    InitPosition = Owner().WorldPosition();
+    Direction = 1;
+}
+
+void Swing_A::OnFrame() {
+    if (Direction != 1 && Direction != -1) return;
+    Lerp += Speed * DeltaTime();
+    Owner().SetWorldPosition(InitPosition + Axis * Radius * static_cast<float>(Direction) * (Clamp01(Lerp) - 0.5f));
+    if (Lerp < 1) return;
+    Lerp = 0;
+    Direction = -Direction;
+}
+
+void Spin::OnFrame() {
+    Owner().rotation = glm::mod(Owner().rotation + engine::Direction(Axis) * Speed * DeltaTime(), 360.f);
+}
+
+}  // namespace pelmora

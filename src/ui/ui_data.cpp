@@ -1,0 +1,38 @@
+#include "ui/ui_data.h"
+
+#include "engine/core/data_file.h"
+#include "ui/localization/texts.h"
+
+namespace pelmora {
+namespace {
+
+constexpr std::string_view kMessagesFile = "ui/messages.json";
+
+}  // namespace
+
+UITextContents::UITextContents() {
+    const int count = DataNode::LoadAsset(kMessagesFile)["texts"].Int();
+    for (int number = 0; number < count; ++number) m_Messages.push_back(fmt::format("message.{}", number));
+}
+
+UIGraphicContents::UIGraphicContents() {
+    for (const auto& name : DataNode::LoadAsset(kMessagesFile)["pictures"].Items()) {
+        m_Graphics.push_back(name.Text().empty() ? nullptr : ReadPicture(name));
+    }
+}
+
+UIData::UIData() {
+    const auto curves = DataNode::LoadAsset("ui/curves.json");
+    m_AnimInCurve_1 = curves["m_AnimInCurve_1"].Easing();
+    m_AnimInCurve_2 = curves["m_AnimInCurve_2"].Easing();
+}
+
+const std::string& MessageText(int number) {
+    return Localize(Shared<UITextContents>().m_Messages.at(number));
+}
+
+Picture MessagePicture(int number) {
+    return Shared<UIGraphicContents>().m_Graphics.at(number);
+}
+
+}  // namespace pelmora

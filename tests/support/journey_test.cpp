@@ -1,0 +1,54 @@
+#include "support/journey_test.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "data/data_storage.h"
+#include "data/scene_names.h"
+
+namespace pelmora::test {
+
+JourneyTest::JourneyTest() {
+    m_Options.game.dataFolder = m_Folder.Path() + "/player";
+    m_Options.game.settingsFile = m_Folder.Path() + "/settings.json";
+    // Nothing listens on port 1, so the game cannot stray into services that happen to run on this machine.
+    std::ofstream(m_Options.game.settingsFile) << R"({"gameServerUrl": "ws://127.0.0.1:1/game",
+        "monitorUrl": "ws://127.0.0.1:1/monitor", "webRootUrl": "http://127.0.0.1:1/", "database": {"port": 1}})";
+}
+
+JourneyTest::~JourneyTest() {
+    Close();
+    EXPECT_EQ(FaultCount(), m_EarlierFaults);
+    for (const char* complaint : {"Picture not found", "table has no text", "UI not found"}) {
+        EXPECT_FALSE(m_Log.Has(complaint)) << complaint;
+    }
+    if (HasFailure()) std::cerr << "The game's log:\n" << m_Log.Text();
+}
+
+void JourneyTest::Close() {
+    if (m_Driver) m_Options.device = m_Driver->TheDevice();
+    m_Driver.reset();
+}
+
+void JourneyTest::Launch() {
+    Close();
+    m_Driver = std::make_unique<Driver>(m_Options);
+}
+
+void JourneyTest::Start() {
+    Launch();
+    AwaitMenu();
+}
+
+void JourneyTest::StartAsRegular() {
+    Launch();
+    auto& storage = Shared<DataStorage>();
+    storage.m_NotFirstTimeInGame = storage.m_GotDailyReward = true;
+    AwaitMenu();
+}
+
+void JourneyTest::AwaitMenu() {
+    if (!m_Driver->WaitFor([&] { return m_Driver->SceneName() == kMenuScene; })) throw DriverError("no menu came");
+}
+
+}  // namespace pelmora::test
