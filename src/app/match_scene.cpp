@@ -1,3 +1,5 @@
+#include "match/match_scene.h"
+
 #include "app/scenes.h"
 #include "data/music_player.h"
 #include "data/sound_gallery.h"
@@ -13,6 +15,7 @@ void BuildMatchScene(Object& scene) {
     AddTimeControl(scene);
     AddToScene<BaseScriptAnim>(scene);
     AddToScene<UISystem>(scene);
+    BuildMatch(scene);
 }
 
 }  // namespace pelmora

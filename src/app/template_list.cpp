@@ -1,6 +1,7 @@
 #include "app/template_list.h"
 
 #include "match/figure/player_body.h"
+#include "match/match_scene.h"
 #include "match/scenery/scenery_templates.h"
 #include "ui/templates.h"
 
@@ -10,6 +11,7 @@ void AddAllTemplates() {
     Templates& world = Shared<Templates>();
     world.Add("PlayerBody", BuildPlayerBody);
     AddSceneryTemplates(world);
+    AddMatchTemplates(world);
 
     Templates& screens = Shared<UIData>().m_UIPrefabs;
     screens.Add("SplashUI", BuildSplashUI);

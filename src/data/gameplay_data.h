@@ -10,6 +10,9 @@ struct GameplayData {
     /// The values of m_GameEndResult beside 0 and 1, which name the side that won.
     static constexpr int kUndecided = -1, kDraw = 2;
 
+    /// The other side is driven by another phone.
+    bool IsOnline() const { return m_GameMode == GameModes::Multiplayer; }
+
     GameModes m_GameMode = GameModes::Singleplayer;
     MatchModes m_MatchMode = MatchModes::None;
     int m_MyTeam = 0;

@@ -5,6 +5,7 @@
 #include "data/data_storage.h"
 #include "data/gameplay_data.h"
 #include "data/rozede_player_data.h"
+#include "driver/match_state.h"
 
 namespace pelmora {
 namespace {
@@ -158,6 +159,7 @@ json DescribeRecords() {
     for (const auto& [record, fields] : Records()) {
         for (const auto& [name, field] : fields) state[record][name] = field.get();
     }
+    if (SoccerGameControl::m_Main) state["match"] = DescribeMatch(*SoccerGameControl::m_Main);
     return state;
 }
 

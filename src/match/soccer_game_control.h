@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "data/data_storage.h"
+#include "data/gameplay_data.h"
+#include "data/opponent_data.h"
+#include "data/rozede_player_data.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/callback.h"
+#include "match/footballer/soccer_player.h"
+#include "match/pitch/goal.h"
+#include "match/team/team_control.h"
+
+namespace pelmora {
+
+/// Runs one match: builds it on its first frame, keeps its clock and plays the sequences between spells of play.
+class SoccerGameControl final : public Component {
+public:
+    static inline Handle<SoccerGameControl> m_Main;
+
+    std::array<Handle<TeamControl>, 2> m_Teams;
+    /// Team 0's three, then team 1's.
+    std::array<Handle<SoccerPlayer>, 2 * kSquadSize> m_Players;
+    bool SlowMoActive = false;
+    float SlowMoTime = 0;  ///< real seconds
+    bool Pause = false;
+    GameStates m_GameState = GameStates::MatchStart;
+    Handle<AudioSource> m_GoalSound;
+    float m_MatchTime = 0;
+    float m_MatchMaxTime = 5;
+    int m_MatchHalfTimeNum = 0;
+    std::array<Handle<Goal>, 2> m_Goals;
+
+    /// The points of a clan fight's first and second clan; raised on the one phone that has to report them.
+    Event<int, int> m_OnClanMatchScore;
+    /// The nation that the player leads in the Asia cup.
+    std::function<const item::Kit&()> m_AsiaCupKit;
+
+    void CheckMatchEnd();
+    /// The ball has crossed the line of that goal.
+    void HandleGoalTrigger(int goalNum);
+    /// Plays a goal of that team in any state, unless the end sequence has begun.
+    void HandleScore(int team);
+    /// Starts the end sequence; it runs once however often it is asked for.
+    void HandleGameEnd();
+    void ContinueHalfTime();
+
+    void PauseGame();
+    void ResumeGame();
+    void RestartLevel();
+
+    /// Sets the time scale, unless the pause holds it.
+    void SetMatchSpeed(float scale) const;
+    /// Sets the score and runs the clock out, for trying what follows a period.
+    void EndPeriodWith(int score0, int score1);
+
+    /// A goal, half-time or end sequence is running, in which nobody gets control back.
+    bool IsInSequence() const;
+    TeamControl& OwnTeam() const { return *m_Teams.at(m_GameplayData.m_MyTeam); }
+
+    /// The pitch as a grid of 120 by 60 cells, numbered row by row; a cell's position is its lower corner.
+    static int PosToGrid(Vec3 position);
+    static Vec3 GridToPos(int cell);
+
+private:
+    static constexpr float kHalfLength = 45, kPeriodLength = 60;
+
+    void OnCreate() override { m_Main = this; }
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void PrepareTutorial();
+    void CreatePitch();
+    void CreateTeams();
+    void CreateSquads();
+
+    void ReadDebugKeys();
+    void CountDownSlowMotion();
+    void EndOnlinePeriod();
+    int ResultByScore() const;
+    void LoadLevelDelayed();
+
+    Routine Co_StartMatch();
+    Routine Co_HandleHalfTime();
+    Routine Co_ContinueHalfTime();
+    Routine Co_HandleScore(int team);
+    Routine Co_HandleGameEnd();
+
+    void StopPlay();
+    void StartPlay();
+    void LineUp();
+    void LockGoals(bool locked);
+    void SettleClanMatch();
+
+    Contents& m_Content = Shared<Contents>();
+    DataStorage& m_DataStorage = Shared<DataStorage>();
+    GameplayData& m_GameplayData = Shared<GameplayData>();
+    OpponentData& m_OpponentData = Shared<OpponentData>();
+    RozedePlayerData& m_RozedePlayerData = Shared<RozedePlayerData>();
+    bool m_Ending = false;
+};
+
+}  // namespace pelmora

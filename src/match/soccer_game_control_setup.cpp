@@ -1,0 +1,100 @@
+#include "engine/scene/scene.h"
+#include "match/pitch/field.h"
+#include "match/soccer_game_control.h"
+#include "match/team/team_creator.h"
+#include "ui/ui_system.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int kAsiaCupKit = 10;
+constexpr SquadNumbers kAsiaCupSquad{17, 32, 33};
+
+void Enrol(TeamControl& team, int kit, const SquadNumbers& squad) {
+    const Contents& contents = Shared<Contents>();
+    team.m_KitData = &contents.m_Kits.at(kit);
+    for (int i = 0; i < kSquadSize; ++i) team.m_PlayerData[i] = &contents.m_Players.at(squad[i]);
+
+    TeamCreator& creator = *TeamCreator::m_Main;
+    creator.m_KitNum = kit;
+    creator.m_PlayerNums = squad;
+    team.m_Players = creator.CreateTeam();
+}
+
+}  // namespace
+
+void SoccerGameControl::OnFirstFrame() {
+    if (m_GameplayData.m_TutorialMod) PrepareTutorial();
+    UISystem::ShowUI("SoccerInGameUI");
+    if (m_GameplayData.m_TutorialMod) UISystem::ShowUI("TutorialUI_A");
+
+    m_GameState = GameStates::MatchStart;
+    m_GameplayData.m_GameEnded = false;
+    Run(Co_StartMatch());
+
+    m_MatchTime = 0;
+    m_MatchMaxTime = m_GameplayData.m_GameMode == GameModes::Singleplayer ? kHalfLength : kPeriodLength;
+    m_MatchHalfTimeNum = 0;
+
+    CreatePitch();
+    CreateTeams();
+    CreateSquads();
+}
+
+// The hints speak to side 0, and nothing else chooses an opponent for them.
+void SoccerGameControl::PrepareTutorial() {
+    m_GameplayData.m_MyTeam = 0;
+    m_GameplayData.m_MatchMode = MatchModes::None;
+    m_OpponentData = {};
+    m_OpponentData.m_PlayerName = m_Content.m_RandomPlayerNames.front();
+    m_OpponentData.m_PlayerAvatarSprite = m_Content.m_PlayerAvatars.front();
+    m_OpponentData.m_KitNum = m_DataStorage.m_KitNumber == 0 ? 1 : 0;
+    m_OpponentData.m_PlayersNum = {11, 3, 4};
+}
+
+void SoccerGameControl::CreatePitch() {
+    Spawn(m_Content.m_Balls.at(m_GameplayData.m_BallNum).m_BallPrefab);
+    m_Goals = Spawn(m_Content.m_Stadiums.at(m_GameplayData.m_FieldNum).m_FieldPrefab).Get<Field>()->m_Goals;
+    m_Goals[0]->m_GoalNumber = 0;
+    m_Goals[1]->m_GoalNumber = 1;
+    Spawn(m_Content.m_Weathers.at(m_DataStorage.m_WeatherNumber).m_Prefab);
+}
+
+void SoccerGameControl::CreateTeams() {
+    for (const int number : {0, 1}) {
+        auto& team = SceneRoot().AddChild(fmt::format("team-{}", number)).Add<TeamControl>();
+        team.m_TeamNum = number;
+        team.m_AttackDirection = number == 0 ? 1 : -1;
+        team.m_TeamColor = m_Content.m_TeamColors[number];
+        team.m_TeamGoal = m_Goals[number];
+        m_Teams[number] = team;
+    }
+    m_Teams[0]->m_OtherTeam = m_Teams[1];
+    m_Teams[1]->m_OtherTeam = m_Teams[0];
+}
+
+void SoccerGameControl::CreateSquads() {
+    TeamCreator& creator = *TeamCreator::m_Main;
+    creator.m_GloveNum = m_DataStorage.m_GKGlovesNum;
+    creator.m_ShoeNum = m_DataStorage.m_ShoesNum;
+    creator.m_ArmNum = m_DataStorage.m_ArmNum;
+    creator.m_WrestNum = m_DataStorage.m_WristNum;
+
+    TeamControl &own = OwnTeam(), &other = *own.m_OtherTeam;
+    if (m_GameplayData.m_MatchMode == MatchModes::AsiaCup) {
+        Enrol(own, kAsiaCupKit, kAsiaCupSquad);
+        if (m_AsiaCupKit) own.m_KitData = &m_AsiaCupKit();
+    } else {
+        Enrol(own, m_DataStorage.m_KitNumber, m_DataStorage.m_PlayersNumber);
+    }
+    Enrol(other, m_OpponentData.m_KitNum, m_OpponentData.m_PlayersNum);
+
+    own.m_ControlType = ControlType::Touch;
+    other.m_ControlType = m_GameplayData.IsOnline() ? ControlType::Network : ControlType::Computer;
+    for (const auto& team : m_Teams) {
+        team->SetPlayersInitData();
+        std::ranges::copy(team->m_Players, m_Players.begin() + team->m_TeamNum * kSquadSize);
+    }
+}
+
+}  // namespace pelmora
