@@ -1,6 +1,7 @@
 #include "match/match_scene.h"
 
 #include "app/scenes.h"
+#include "backend/scene_parts.h"
 #include "data/music_player.h"
 #include "data/sound_gallery.h"
 #include "data/time_control.h"
@@ -12,7 +13,8 @@ namespace pelmora {
 void BuildMatchScene(Object& scene) {
     AddSoundGallery(scene);
     AddMusicPlayer(scene, "match");
-    AddTimeControl(scene);
+    AddPlayerStore(scene);
+    AddTimeControl(scene, UpdateStoreJsons);
     AddToScene<BaseScriptAnim>(scene);
     AddToScene<UISystem>(scene);
     BuildMatch(scene);

@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "backend/scene_parts.h"
 #include "data/image_manager.h"
 #include "data/music_player.h"
 #include "data/sound_gallery.h"
@@ -11,7 +12,9 @@ namespace pelmora {
 void BuildMenuScene(Object& scene) {
     AddSoundGallery(scene);
     AddMusicPlayer(scene, "menu");
-    AddTimeControl(scene);
+    AddPlayerStore(scene);
+    AddWebScriptClients(scene);
+    AddTimeControl(scene, UpdateStoreJsons);
     AddToScene<ImageManager>(scene);
     AddToScene<BaseScriptAnim>(scene);
 

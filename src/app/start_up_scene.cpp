@@ -1,4 +1,6 @@
 #include "app/scenes.h"
+#include "backend/account/game_loading_ui.h"
+#include "backend/scene_parts.h"
 #include "data/data_storage_loader.h"
 #include "data/sound_gallery.h"
 #include "data/start_up.h"
@@ -20,6 +22,8 @@ void BuildStartUpScene(Object& scene) {
     AddToScene<DataStorageLoader>(scene, std::vector<std::function<void()>>{
                                              [] { AddToScene<SaveOnQuit>(Shared<Scene>().PersistentRoot()); },
                                          });
+    AddPlayerStore(scene);
+    AddToScene<GameLoadingUI>(scene);
     AddSoundGallery(scene);
     AddToScene<UISystem>(scene, "SplashUI");
 }

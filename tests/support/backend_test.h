@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/scene_parts.h"
 #include "backend/store/db_control.h"
-#include "backend/store/exchanging_jsons.h"
 #include "support/local_services.h"
 #include "support/saved_game_test.h"
 
@@ -46,8 +46,7 @@ protected:
 private:
     void Connect() {
         Shared<Settings>() = Settings(m_Services.SettingsFile());
-        Make<DbControl>();
-        Make<ExchangingJsons>();
+        AddPlayerStore(SceneRoot());
         RunSeconds(kFrame);
     }
 };

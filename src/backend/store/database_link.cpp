@@ -1,6 +1,9 @@
 #include "backend/store/database_link.h"
 
 #include "data/settings.h"
+#include "ui/dialogs/ui_message.h"
+#include "ui/localization/texts.h"
+#include "ui/ui_system.h"
 
 namespace pelmora {
 namespace {
@@ -15,7 +18,9 @@ std::shared_ptr<Connection> NewConnection() {
 }
 
 void ShowDatabaseError() {
-    LogError("The database could not be reached");
+    if (!UISystem::m_Main) return;
+    UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize("account.database-error"), nullptr)
+        ->AutoCloseMessage(1);
 }
 
 }  // namespace
