@@ -3,6 +3,7 @@
 #include "data/sound_gallery.h"
 #include "data/start_up.h"
 #include "engine/animation/animator.h"
+#include "engine/canvas/canvas_system.h"
 #include "ui/kit/frames.h"
 
 namespace pelmora {
@@ -20,7 +21,7 @@ public:
 
 private:
     void OnLateFrame() override {
-        const float direction = m_Bar.IsMirrored() ? -1 : 1;
+        const float direction = Shared<CanvasSystem>().rightToLeft ? -1 : 1;
         Owner().position.x = (Clamp01(m_Bar.fillAmount) - 0.5f) * kBarSize.x * direction;
         Owner().rotation.z = -Degrees(Owner().position.x / (kSide / 2));
     }
@@ -31,6 +32,7 @@ private:
 Handle<ParticleEmitter> AddSparkles(Widget logo, float x) {
     auto& sparkles = AddParticles(logo.Owner(), "splash");
     sparkles.Owner().position.x = x;
+    sparkles.Owner().rotation.z = -x / 8;
     sparkles.Stop();
     return sparkles;
 }
@@ -38,7 +40,7 @@ Handle<ParticleEmitter> AddSparkles(Widget logo, float x) {
 void AddLogo(Widget stage) {
     stage.Rays(2600, kWhite.WithAlpha(0.22f));
     stage.Icon("ui/glow", 1100).Overlay().Tint(kWhite.WithAlpha(0.35f));
-    auto logo = stage.Stack().Overlay();
+    auto logo = stage.Stack();
     logo.Image("brand/logo").Named("logo");
 
     auto& splash = stage.Add<SplashAnimationBase>();

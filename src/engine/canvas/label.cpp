@@ -40,7 +40,7 @@ Vec2 Label::MeasureContent(Vec2 room) {
         Fit(room);
         m_FittedTo = key;
     }
-    return ExtentInEms() * m_ShownSize;
+    return m_Text.empty() ? Vec2(0) : ExtentInEms() * m_ShownSize;
 }
 
 void Label::Fit(Vec2 room) {

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Text on a canvas. It is never cut off: what does not fit its room is drawn smaller.
+/// Text on a canvas. It is never cut off: what does not fit its room is drawn smaller. While it is empty it
+/// takes no room of its own.
 class Label final : public Element {
 public:
     TextStyle style;

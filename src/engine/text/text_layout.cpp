@@ -21,6 +21,14 @@ bool IsInvisible(char32_t c) {
            (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff;
 }
 
+/// The plain letter that an isolated presentation form stands for; any other character is itself.
+char32_t PlainLetter(char32_t c) {
+    constexpr std::u32string_view kIsolated = U"ﺀﺁﺍﺏﭖﺕﺙﺝﭺﺡﺥﺩﺫﺭﺯﮊﺱﺵﺹﺽﻁﻅﻉﻍﻑﻕﮎﮒﻝﻡﻥﻭﻩﯼ";
+    constexpr std::u32string_view kPlain = U"ءآابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی";
+    const std::size_t found = kIsolated.find(c);
+    return found == std::u32string_view::npos ? c : kPlain[found];
+}
+
 template <class Visit>
 void ForEachPiece(std::u32string_view text, char32_t separator, Visit visit) {
     for (std::size_t start = 0; start <= text.size();) {
@@ -35,6 +43,7 @@ class Shaper {
 public:
     Shaper(std::u32string_view line, const Font& font, bool rightToLeft) : m_Text(line.begin(), line.end()) {
         for (auto& c : m_Text) {
+            if (!font.Has(c)) c = PlainLetter(c);
             if (IsInvisible(c) || font.Has(c) || Font::Fallback().Has(c)) continue;
             c = kStandIn;
             ++m_Missing;
@@ -122,7 +131,11 @@ void AddParagraph(TextBlock& block, std::u32string_view paragraph, const Font& f
 
 TextBlock LayOutText(std::string_view text, const Font& font, float wrapWidth) {
     TextBlock block;
-    const std::u32string characters = DecodeUtf8(text);
+    std::u32string characters = DecodeUtf8(text);
+    // Lalezar draws an ellipsis as a single dot.
+    for (std::size_t at = 0; &font != &Font::Fallback() && (at = characters.find(U'…', at)) != characters.npos;) {
+        characters.replace(at, 1, U"...");
+    }
     ForEachPiece(characters, U'\n', [&](std::size_t start, std::size_t length) {
         AddParagraph(block, std::u32string_view(characters).substr(start, length), font, wrapWidth);
     });

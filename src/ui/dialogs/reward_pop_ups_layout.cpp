@@ -6,7 +6,9 @@ namespace {
 
 /// A pop-up takes no taps: it celebrates over whatever is open and leaves by itself.
 Widget PopUp(Object& root) {
-    auto window = Screen(root).Panel(Surface::Window).AsRow(40).MinSize(480, 0).Padding(48, 70, 48, 34).PopIn();
+    auto screen = Screen(root);
+    screen.Icon("ui/glow", 1500).Tint(theme::kNight.WithAlpha(0.9f)).PopIn();
+    auto window = screen.Panel(Surface::Window).AsRow(40).MinSize(480, 0).Padding(48, 70, 48, 34).PopIn();
     window.As<Element>().blocksPointer = false;
     Ribbon(window, "common.reward", Style::Reward);
     return window;
