@@ -5,6 +5,7 @@
 #include "data/music_player.h"
 #include "data/sound_gallery.h"
 #include "data/time_control.h"
+#include "menus/profile/avatar_system.h"
 #include "ui/animation/base_script_anim.h"
 #include "ui/ui_system.h"
 
@@ -14,6 +15,7 @@ void BuildMatchScene(Object& scene) {
     AddSoundGallery(scene);
     AddMusicPlayer(scene, "match");
     AddPlayerStore(scene);
+    AddToScene<AvatarSystem>(scene);
     AddTimeControl(scene, UpdateStoreJsons);
     AddToScene<BaseScriptAnim>(scene);
     AddToScene<UISystem>(scene);

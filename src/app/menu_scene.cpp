@@ -4,6 +4,7 @@
 #include "data/music_player.h"
 #include "data/sound_gallery.h"
 #include "data/time_control.h"
+#include "menus/profile/avatar_system.h"
 #include "ui/animation/base_script_anim.h"
 #include "ui/ui_system.h"
 
@@ -13,6 +14,7 @@ void BuildMenuScene(Object& scene) {
     AddSoundGallery(scene);
     AddMusicPlayer(scene, "menu");
     AddPlayerStore(scene);
+    AddToScene<AvatarSystem>(scene);
     AddWebScriptClients(scene);
     AddTimeControl(scene, UpdateStoreJsons);
     AddToScene<ImageManager>(scene);

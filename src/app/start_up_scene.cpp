@@ -5,6 +5,7 @@
 #include "data/sound_gallery.h"
 #include "data/start_up.h"
 #include "engine/scene/scene.h"
+#include "menus/profile/avatar_system.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -23,6 +24,7 @@ void BuildStartUpScene(Object& scene) {
                                              [] { AddToScene<SaveOnQuit>(Shared<Scene>().PersistentRoot()); },
                                          });
     AddPlayerStore(scene);
+    AddToScene<AvatarSystem>(scene);
     AddToScene<GameLoadingUI>(scene);
     AddSoundGallery(scene);
     AddToScene<UISystem>(scene, "SplashUI");
