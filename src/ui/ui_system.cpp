@@ -8,6 +8,7 @@ namespace pelmora {
 namespace {
 
 constexpr float kPopUpSeconds = 3;
+constexpr const char* kPopUpTag = "PopUp";
 
 bool IsOpen(const Handle<Object>& screen) {
     return screen && !screen->IsDestroyed();
@@ -44,6 +45,15 @@ Object* UISystem::ShowUI(std::string_view uiName) {
     if (!screen) LogError("UI not found : {}", uiName);
     if (auto* canvas = screen ? screen->Find<Canvas>() : nullptr) canvas->order = m_Main->m_LayerOrder++;
     return screen;
+}
+
+Object* UISystem::ShowOnly(std::string_view uiName) {
+    if (FindUIByName(uiName)) {
+        for (const auto& screen : std::vector(m_Main->m_UIStack)) {
+            if (IsOpen(screen) && screen->tag != kPopUpTag) RemoveUI(*screen);
+        }
+    }
+    return ShowUI(uiName);
 }
 
 // Orders are never given back, so after a long stay in one scene a screen would come to cover the dialogs.
@@ -106,6 +116,7 @@ UIMessage_C* UISystem::ShowMessage_C(std::string_view msgName, int msgType, std:
 
 Object& UISystem::OpenPopUp(std::string_view name) {
     const Handle<Object> popUp = ShowUI(name);
+    popUp->tag = kPopUpTag;
     popUp->Find<Canvas>()->order = kPopUpOrder;
     m_Main->After(kPopUpSeconds, [popUp] {
         if (popUp) RemoveUI(*popUp);
