@@ -4,6 +4,7 @@
 #include "data/music_player.h"
 #include "data/sound_gallery.h"
 #include "data/time_control.h"
+#include "menus/backdrop/backdrop.h"
 #include "menus/profile/avatar_system.h"
 #include "ui/animation/base_script_anim.h"
 #include "ui/ui_system.h"
@@ -20,7 +21,8 @@ void BuildMenuScene(Object& scene) {
     AddToScene<ImageManager>(scene);
     AddToScene<BaseScriptAnim>(scene);
 
-    AddToScene<UISystem>(scene);
+    const auto previews = AddMenuBackdrop(scene);
+    AddToScene<UISystem>(scene).m_SquadSettings = previews;
 }
 
 }  // namespace pelmora

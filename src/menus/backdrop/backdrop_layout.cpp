@@ -1,0 +1,67 @@
+#include "engine/render/camera.h"
+#include "match/scenery/draw_order.h"
+#include "menus/backdrop/backdrop.h"
+#include "menus/backdrop/main_menu_fields_control.h"
+#include "menus/backdrop/squad_stage.h"
+
+namespace pelmora {
+namespace {
+
+/// The view rests on the far half of the pitch and the stand behind it.
+constexpr Vec3 kCameraRest{0, 268, 0};
+constexpr float kViewHalfHeight = 365, kWidestHalfView = 970;
+/// Damps the drift, so that a squad standing on the grass keeps clear of the panels beside it.
+constexpr float kDriftScale = 0.25f;
+
+struct Spot {
+    Vec3 position;
+    float scale;
+};
+
+/// The goalkeeper, the striker in front, and the third.
+constexpr std::array kSpots{Spot{{-94, 22, 22}, 0.86f}, Spot{{-2, 0, 0}, 1}, Spot{{94, 22, 22}, 0.86f}};
+constexpr Vec3 kBallPlace{48, -8, -8}, kBallCentre{0, 17, 0};
+
+/// Closes in on a very wide screen, which would otherwise see past the stadium's ends.
+class KeepStadiumInView final : public Component {
+    void OnFrame() override {
+        Owner().Get<Camera>()->size = glm::min(kViewHalfHeight, kWidestHalfView * ScreenSize().y / ScreenSize().x);
+    }
+};
+
+void AddStadium(Object& scene) {
+    Object& root = scene.AddChild("Backdrop");
+    Object& rig = root.AddChild("CameraRig", kCameraRest);
+    rig.scale = {kDriftScale, kDriftScale, 1};
+    Object& camera = rig.AddChild("Camera");
+    camera.Add<Camera>().size = kViewHalfHeight;
+    camera.Add<KeepStadiumInView>();
+    root.Add<MainMenuFieldsControl>().m_Camera = camera;
+}
+
+SquadCustomize& AddPreview(Object& scene, int side) {
+    Object& root = scene.AddChild("Squad");
+    root.Add<SquadPlacement>(side == SquadCustomize::kOwn);
+    auto& preview = root.Add<SquadCustomize>();
+    for (int slot = 0; slot < kSquadSize; ++slot) {
+        preview.m_PlayerPoints[slot] = root.AddChild("Point", kSpots[slot].position);
+        preview.m_PlayerPoints[slot]->scale = Vec3(kSpots[slot].scale);
+    }
+
+    Object& ball = root.AddChild("Ball", kBallPlace);
+    AddSprite(ball, "balls/shadow", draw_order::kShadows);
+    preview.m_BallSprite = ball.AddChild("picture", kBallCentre).Add<SpriteRenderer>();
+    AddSprite(ball, "balls/shine", draw_order::kFigures, kBallCentre);
+    ball.SetActive(side == SquadCustomize::kOwn);
+    preview.m_Ball = ball;
+    return preview;
+}
+
+}  // namespace
+
+std::array<Handle<SquadCustomize>, 2> AddMenuBackdrop(Object& scene) {
+    AddStadium(scene);
+    return {AddPreview(scene, SquadCustomize::kOwn), AddPreview(scene, SquadCustomize::kOpponent)};
+}
+
+}  // namespace pelmora
