@@ -18,7 +18,8 @@ thread_local std::size_t t_Allocations = 0;
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Never inlined, or the compiler takes the pairing of new with free for a mistake.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++t_Allocations;
     if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();
@@ -152,7 +153,8 @@ void SeededMatches(benchmark::State& state, PlayStyle style) {
         tally("goals_against", other);
         tally("won", own > other);
         tally("lost", own < other);
-        tally("longest_lull", outcome.longestLull);
+        auto& longestLull = state.counters["longest_lull"].value;
+        longestLull = std::max<double>(longestLull, outcome.longestLull);
     }
 }
 BENCHMARK_CAPTURE(SeededMatches, erratic, PlayStyle::Erratic)->Iterations(200)->Unit(benchmark::kMillisecond);

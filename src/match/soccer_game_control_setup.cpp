@@ -8,7 +8,7 @@ namespace pelmora {
 namespace {
 
 constexpr int kAsiaCupKit = 10;
-constexpr SquadNumbers kAsiaCupSquad{17, 32, 33};
+constexpr SquadNumbers kAsiaCupSquad{17, 32, 33}, kTutorialOpponents{11, 3, 4};
 
 void Enrol(TeamControl& team, int kit, const SquadNumbers& squad) {
     const Contents& contents = Shared<Contents>();
@@ -49,7 +49,7 @@ void SoccerGameControl::PrepareTutorial() {
     m_OpponentData.m_PlayerName = m_Content.m_RandomPlayerNames.front();
     m_OpponentData.m_PlayerAvatarSprite = m_Content.m_PlayerAvatars.front();
     m_OpponentData.m_KitNum = m_DataStorage.m_KitNumber == 0 ? 1 : 0;
-    m_OpponentData.m_PlayersNum = {11, 3, 4};
+    m_OpponentData.m_PlayersNum = kTutorialOpponents;
 }
 
 void SoccerGameControl::CreatePitch() {

@@ -64,17 +64,14 @@ void ChooseMatch(Random& random, std::uint64_t seed, PlayStyle style) {
 
 /// A position that is not a number equals nothing, so it fails these tests too.
 void Inspect(const SoccerGameControl& match, MatchOutcome& outcome) {
-    const auto check = [&](const char* what, Vec2 place, bool insideBorder) {
-        outcome.fingerprint = outcome.fingerprint * 1099511628211u ^ std::bit_cast<std::uint64_t>(place);
-        if (Field::m_Main->InsidePlayRectangle(place) == place &&
-            (!insideBorder || Field::InsideBorder(place) == place))
-            return;
+    const auto check = [&](const char* what, Vec2 place) {
+        constexpr std::uint64_t kPrime = 1099511628211u;
+        outcome.fingerprint = outcome.fingerprint * kPrime ^ std::bit_cast<std::uint64_t>(place);
+        if (Field::m_Main->InsidePlayRectangle(Field::InsideBorder(place)) == place) return;
         outcome.problem = fmt::format("{} is at {}, {} after {} s", what, place.x, place.y, match.m_MatchTime);
     };
-    // A carried ball may hang over a line, and is put back in the frame after it is let go.
-    const Ball& ball = *Ball::m_Main;
-    check("the ball", ball.Position(), !ball.m_Player && ball.m_Body->Velocity() == Vec2(0) && !match.IsInSequence());
-    for (const auto& player : match.m_Players) check("a footballer", player->Position(), true);
+    check("the ball", Ball::m_Main->Position());
+    for (const auto& player : match.m_Players) check("a footballer", player->Position());
 }
 
 }  // namespace

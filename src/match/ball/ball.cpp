@@ -106,7 +106,7 @@ bool Ball::CanBeTakenBy(const SoccerPlayer& player) const {
 }
 
 void Ball::LockToPlayer(SoccerPlayer& player) {
-    m_CanGetByGoalKeeper = true;
+    m_CanGetByGoalKeeper = m_CanGetFromOther = true;
     m_Body->SetVelocity(Vec2(0));
     m_Body->SetSimulated(false);
     Height() = 0;
@@ -135,6 +135,7 @@ void Ball::HandTo(SoccerPlayer& player) {
 }
 
 void Ball::Release() {
+    m_CanGetFromOther = true;
     m_Shadow->SetActive(true);
     if (const auto holder = std::exchange(m_Player, nullptr)) {
         holder->LimitCanGetBall(kLoserBlock);

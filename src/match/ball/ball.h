@@ -31,7 +31,7 @@ public:
     float m_ShotPowerFactor = 0;
     /// Cleared for a kick that a goalkeeper can take only once it has slowed down.
     bool m_CanGetByGoalKeeper = true;
-    /// A tackle may take it from its holder.
+    /// A tackle may take it. A kick or a dribble shields it only for as long as that footballer keeps it.
     bool m_CanGetFromOther = true;
     int m_LastTeamNum = 0;
     Handle<SoccerPlayer> m_Player, m_LastBallOwner;

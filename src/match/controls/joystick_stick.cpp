@@ -29,9 +29,9 @@ void Joystick_Stick::OnDisable() {
 
 void Joystick_Stick::Follow(Vec2 finger) {
     if (!std::exchange(m_PrevTouch, true)) m_OriginPosition = Vec3(finger, 0);
-    const Vec2 origin = m_OriginPosition, toCanvas = m_MainRect->Size() / ScreenSize();
-    Back->position = FromCentre(origin * toCanvas);
-    Stick->position = FromCentre(finger * toCanvas);
+    const Vec2 origin = m_OriginPosition;
+    Back->position = FromCentre(origin / m_MainRect->PixelsPerUnit());
+    Stick->position = FromCentre(finger / m_MainRect->PixelsPerUnit());
 
     const Vec2 offset = (finger - origin) / ScreenSize().y;
     StickDirection = Vec3(Direction(offset), 0);
@@ -46,7 +46,7 @@ void Joystick_Stick::Rest() {
 }
 
 Vec3 Joystick_Stick::FromCentre(Vec2 canvasPoint) const {
-    return {canvasPoint - m_MainRect->Size() / 2.f, 0};
+    return {canvasPoint - ScreenSize() / (2 * m_MainRect->PixelsPerUnit()), 0};
 }
 
 }  // namespace pelmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/prelude.h"
-#include "engine/canvas/element.h"
+#include "engine/canvas/canvas.h"
 
 namespace pelmora {
 
@@ -15,7 +15,7 @@ public:
     /// The base, in pixels.
     Vec3 m_OriginPosition{0};
     bool m_PrevTouch = false;
-    Handle<Element> m_MainRect;
+    Handle<Canvas> m_MainRect;
 
 private:
     void OnFirstFrame() override { Rest(); }

@@ -106,7 +106,6 @@ void SoccerPlayer::HandleAction(std::string_view action) {
 void SoccerPlayer::WindUpAction() {
     StopRoutines();
     if (std::exchange(m_SlowsMatch, false)) SoccerGameControl::m_Main->SetMatchSpeed(1);
-    if (m_OwnBall) Ball::m_Main->m_CanGetFromOther = true;
     PhysicsBody().SetSimulated(true);
     m_IsTackling = false;
     m_CanTackle = m_CanShoot = true;
@@ -235,12 +234,10 @@ Vec3 SoccerPlayer::TouchShot() const {
 }
 
 void SoccerPlayer::FinishKickMoment(bool hadBall, int effect) {
-    Ball& ball = *Ball::m_Main;
     if (hadBall) SetBallPosition();
     // The other phone's word that the ball has left his foot may come before this replay reaches the kick.
     const bool replayed = m_ControlType == ControlType::Network && !SoccerGameControl::m_Main->IsInSequence();
-    if (hadBall || replayed) ball.CreateHitParticle(effect);
-    if (!ball.m_Player || ball.m_Player->m_CanShoot) ball.m_CanGetFromOther = true;
+    if (hadBall || replayed) Ball::m_Main->CreateHitParticle(effect);
     RegainControl();
 }
 

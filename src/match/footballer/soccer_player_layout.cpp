@@ -11,12 +11,12 @@ constexpr float kColliderRadius = 20;
 /// The ground is seen at a slant.
 constexpr float kGroundSquash = 0.5f;
 constexpr Vec3 kArrowStart{60, 0, 0};
-constexpr float kDashSpacing = 34, kDashFlow = 70, kPassLineAlpha = 0.55f;
+constexpr float kDashSpacing = 34, kDashFlow = 70, kPassLineAlpha = 0.7f;
 
 void AddMarker(SoccerPlayer& player, Object& root) {
-    player.m_ColorRing = AddSprite(root, "markers/disc", draw_order::kGroundMarks);
     player.m_Marker = root.AddChild("marker");
     AddSprite(*player.m_Marker, "markers/ring", draw_order::kGroundMarks);
+    player.m_ColorRing = AddSprite(root, "markers/band", draw_order::kGroundMarks);
 
     Object& ground = player.m_Marker->AddChild("ground");
     ground.scale.y = kGroundSquash;

@@ -2,6 +2,7 @@
 #include "match/ball/ball.h"
 #include "match/footballer/soccer_player.h"
 #include "match/match_peer.h"
+#include "match/pitch/field.h"
 #include "match/soccer_game_control.h"
 
 namespace pelmora {
@@ -9,7 +10,7 @@ namespace {
 
 constexpr float kTechniqueChargeRate = 0.2f, kShotChargeRate = 1.5f;
 constexpr float kTackleReach = 40;
-constexpr float kCarryRate = 50;
+constexpr float kCarryRate = 50, kCarryMargin = 2;
 /// Degrees that a carried ball turns for each unit it is carried.
 constexpr float kCarrySpin = -4;
 
@@ -80,7 +81,9 @@ void SoccerPlayer::SetBallPosition() {
 void SoccerPlayer::MoveBallToFoot(float share) {
     Ball& ball = *Ball::m_Main;
     const Vec3 point = m_BallPoint->WorldPosition();
-    ball.Position() = Lerp(ball.Position(), Vec3(point.x, Position().y, point.z), share);
+    const Vec3 place = Lerp(ball.Position(), Vec3(point.x, Position().y, point.z), share);
+    // He cannot push it over a line that he cannot cross himself.
+    ball.Position() = Vec3(Field::InsideBorder(place, kCarryMargin), place.z);
     ball.Height() = point.y - Position().y;
 }
 

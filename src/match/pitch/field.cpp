@@ -4,9 +4,9 @@
 
 namespace pelmora {
 
-Vec2 Field::InsideBorder(Vec2 point) {
+Vec2 Field::InsideBorder(Vec2 point, float margin) {
     const auto border = Shared<Physics>().LineCast(Vec2(0), point, layer::kBorder);
-    return border ? border->point - Direction(point) * kBorderMargin : point;
+    return border ? border->point - Direction(point) * margin : point;
 }
 
 }  // namespace pelmora

@@ -31,7 +31,7 @@ public:
     Vec2 m_MinPhysBound{0}, m_MaxPhysBound{0};
 
     /// The point itself, or if a border lies between it and the centre spot, a point just inside that border.
-    static Vec2 InsideBorder(Vec2 point);
+    static Vec2 InsideBorder(Vec2 point, float margin = kBorderMargin);
     Vec2 InsidePlayRectangle(Vec2 point) const { return glm::clamp(point, m_MinPhysBound, m_MaxPhysBound); }
 
 private:
