@@ -1,5 +1,8 @@
 #include "match/match_scene.h"
 
+#include "ads/app_metrica_loging_events.h"
+#include "ads/tapsell_plus_control.h"
+#include "menus/progression/xp_bar_add.h"
 #include "app/scenes.h"
 #include "backend/scene_parts.h"
 #include "data/music_player.h"
@@ -18,6 +21,9 @@ void BuildMatchScene(Object& scene) {
     AddToScene<AvatarSystem>(scene);
     AddTimeControl(scene, UpdateStoreJsons);
     AddToScene<BaseScriptAnim>(scene);
+    AddAdService(scene);
+    AddToScene<AppMetricaLogingEvents>(scene);
+    AddToScene<XPBarAdd>(scene);
     AddToScene<UISystem>(scene);
     BuildMatch(scene);
 }

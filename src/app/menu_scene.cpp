@@ -1,3 +1,5 @@
+#include "ads/tapsell_plus_control.h"
+#include "menus/progression/xp_bar_add.h"
 #include "app/scenes.h"
 #include "backend/scene_parts.h"
 #include "data/image_manager.h"
@@ -20,6 +22,8 @@ void BuildMenuScene(Object& scene) {
     AddTimeControl(scene, UpdateStoreJsons);
     AddToScene<ImageManager>(scene);
     AddToScene<BaseScriptAnim>(scene);
+    AddAdService(scene);
+    AddToScene<XPBarAdd>(scene);
 
     const auto previews = AddMenuBackdrop(scene);
     AddToScene<UISystem>(scene).m_SquadSettings = previews;

@@ -1,3 +1,4 @@
+#include "ads/tapsell_plus_control.h"
 #include "app/scenes.h"
 #include "backend/account/game_loading_ui.h"
 #include "backend/scene_parts.h"
@@ -23,6 +24,7 @@ void BuildStartUpScene(Object& scene) {
     AddToScene<DataStorageLoader>(scene, std::vector<std::function<void()>>{
                                              [] { AddToScene<SaveOnQuit>(Shared<Scene>().PersistentRoot()); },
                                          });
+    StartAdNetwork();
     AddPlayerStore(scene);
     AddToScene<AvatarSystem>(scene);
     AddToScene<GameLoadingUI>(scene);

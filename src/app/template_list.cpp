@@ -1,5 +1,7 @@
 #include "app/template_list.h"
 
+#include "ads/templates.h"
+#include "menus/progression/experience_templates.h"
 #include "match/figure/player_body.h"
 #include "match/match_scene.h"
 #include "match/scenery/scenery_templates.h"
@@ -17,6 +19,8 @@ void AddAllTemplates() {
     screens.Add("SplashUI", BuildSplashUI);
     AddDialogTemplates(screens);
     AddRewardPopUpTemplates(screens);
+    AddAdTemplates(screens);
+    AddExperienceTemplates(screens);
 }
 
 }  // namespace pelmora

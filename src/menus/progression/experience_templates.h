@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/ui_data.h"
+
+namespace pelmora {
+
+void AddExperienceTemplates(Templates& screens);
+
+}  // namespace pelmora
