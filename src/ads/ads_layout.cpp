@@ -9,8 +9,7 @@ namespace {
 
 void BuildVideoWaitingUI(Object& root) {
     auto& ui = root.Add<VideoWaitingUI>();
-    const Widget body =
-        Window(Screen(root), "ads.video", Style::Clan, {620, kAuto}, ON_TAP(ui, StopRequest)).body;
+    const Widget body = Window(Screen(root), "ads.video", Style::Clan, {620, kAuto}, ON_TAP(ui, StopRequest)).body;
     const Widget picture = body.Stack();
     picture.Rays(360);
     picture.Icon("icons/video", 190).Pulse();

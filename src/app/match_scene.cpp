@@ -2,13 +2,13 @@
 
 #include "ads/app_metrica_loging_events.h"
 #include "ads/tapsell_plus_control.h"
-#include "menus/progression/xp_bar_add.h"
 #include "app/scenes.h"
 #include "backend/scene_parts.h"
 #include "data/music_player.h"
 #include "data/sound_gallery.h"
 #include "data/time_control.h"
 #include "menus/profile/avatar_system.h"
+#include "menus/progression/xp_bar_add.h"
 #include "ui/animation/base_script_anim.h"
 #include "ui/ui_system.h"
 

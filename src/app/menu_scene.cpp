@@ -1,5 +1,4 @@
 #include "ads/tapsell_plus_control.h"
-#include "menus/progression/xp_bar_add.h"
 #include "app/scenes.h"
 #include "backend/scene_parts.h"
 #include "data/image_manager.h"
@@ -8,6 +7,7 @@
 #include "data/time_control.h"
 #include "menus/backdrop/backdrop.h"
 #include "menus/profile/avatar_system.h"
+#include "menus/progression/xp_bar_add.h"
 #include "ui/animation/base_script_anim.h"
 #include "ui/ui_system.h"
 

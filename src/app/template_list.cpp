@@ -1,10 +1,10 @@
 #include "app/template_list.h"
 
 #include "ads/templates.h"
-#include "menus/progression/experience_templates.h"
 #include "match/figure/player_body.h"
 #include "match/match_scene.h"
 #include "match/scenery/scenery_templates.h"
+#include "menus/progression/experience_templates.h"
 #include "ui/templates.h"
 
 namespace pelmora {

@@ -61,7 +61,8 @@ void BuildPlayerProgressUI(Object& root) {
     const Widget buttons = body.Row(16), pages = body.Panel(Surface::Well).Fill();
     EmptyState(AddTab(tabs, buttons, pages, "xp.levels", "icons/star"), "icons/star", "xp.levels-hint");
     EmptyState(AddTab(tabs, buttons, pages, "xp.prizes", "icons/gift"), "icons/gift", "xp.prizes-hint");
-    for (const auto& button : tabs.m_TabButtons) Widget(*button).Badge().Named("text-alert-count").Parent().Named("img-alert");
+    for (const auto& button : tabs.m_TabButtons)
+        Widget(*button).Badge().Named("text-alert-count").Parent().Named("img-alert");
 }
 
 void BuildProgressLevelsUI(Object& root) {
