@@ -5,6 +5,8 @@
 #include "match/match_scene.h"
 #include "match/scenery/scenery_templates.h"
 #include "menus/progression/experience_templates.h"
+#include "menus/profile/player_account_ui.h"
+#include "menus/profile/player_info_ui.h"
 #include "ui/templates.h"
 
 namespace pelmora {
@@ -21,6 +23,8 @@ void AddAllTemplates() {
     AddRewardPopUpTemplates(screens);
     AddAdTemplates(screens);
     AddExperienceTemplates(screens);
+    screens.Add("PlayerAccountUI", BuildPlayerAccountUI);
+    screens.Add("PlayerInfoUI", BuildPlayerInfoUI);
 }
 
 }  // namespace pelmora

@@ -66,6 +66,11 @@ Task<> Obtain() {
     co_await step;
 }
 
+Task<> Register(std::string email, std::string password) {
+    co_await DbControl::SettleEmailChange();
+    co_await DbControl::UpdateEmailPasswordInDatabaseAsync(email, password, Shared<PlayerData>().m_PlayerEmail);
+}
+
 Task<> Download(std::string email, std::string password) {
     PlayerData& player = Shared<PlayerData>();
     const bool gotAccount = co_await DbControl::GetDataFromDatabaseAsync(email);

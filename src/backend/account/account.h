@@ -19,6 +19,9 @@ Task<> SignUpGuest();
 /// For a phone without an account: the device's earlier one if there is any, else a new guest's.
 Task<> Obtain();
 
+/// Gives the phone's account a new e-mail and password.
+Task<> Register(std::string email, std::string password);
+
 /// Replaces the phone's state by the account's. The credentials must have been checked.
 Task<> Download(std::string email, std::string password);
 /// Writes the phone's state over the account's; after an unfinished download, downloads again instead.

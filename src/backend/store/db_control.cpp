@@ -83,6 +83,7 @@ void DbControl::SaveCredentials(std::string name, std::string email, std::string
     player.m_PlayerEmail = std::move(email);
     player.m_PlayerPassword = std::move(password);
     player.SaveData();
+    if (m_Current) m_Current->OnIdentityChanged.Raise();
 }
 
 Task<bool> DbControl::CheckRepeatedEmail(std::string email) {

@@ -64,6 +64,8 @@ public:
 
     Del_DBDelegate OnInsertedData;
     Del_DBDelegate OnUploaddData;
+    /// The store has given the phone a new name, e-mail or whole account, perhaps behind an open screen.
+    Del_DBDelegate OnIdentityChanged;
     bool m_PlayerInTopTen = false;
     int m_MainPlayerRank = 0;
 
