@@ -1,9 +1,13 @@
-#include <set>
+#include <fstream>
+#include <list>
 
 #include <gmock/gmock.h>
 
 #include "backend/store/exchanging_jsons.h"
 #include "data/gameplay_data.h"
+#include "engine/core/data_file.h"
+#include "engine/scene/task.h"
+#include "engine/storage/preferences.h"
 #include "menus/profile/account_form.h"
 #include "support/journey_test.h"
 #include "support/local_services.h"
@@ -132,7 +136,8 @@ protected:
         locker.Execute(fmt::format("LOCK TABLES {} {}", table, lock));
         begin();
         ASSERT_TRUE(m_Driver->WaitFor([&] {
-            return Sql().Scalar("SELECT COUNT(*) FROM information_schema.processlist WHERE state LIKE 'Waiting%lock'") > 0;
+            return Sql().Scalar("SELECT COUNT(*) FROM information_schema.processlist WHERE state LIKE 'Waiting%lock'") >
+                   0;
         }));
         m_Services.Database().Kill();
         Settle();
@@ -256,9 +261,45 @@ TEST_F(AccountJourney, ProfileChangesNameAndPictureAndCanBeStopped) {
     EXPECT_EQ(Sql().Scalar("SELECT m_PhotoNum FROM base"), 9);
 }
 
+TEST_F(AccountJourney, SignUpFormLeadsOnToRegistration) {
+    ASSERT_TRUE(StartAndSettle());
+    m_Driver->Open("PlayerAccountUI");
+    m_Driver->Tap("BtnOpenSignup");
+    Fill("m_SignupInput:1", kEmail);
+    m_Driver->Tap("ConfirmSignupBtn");
+    EXPECT_TRUE(Says(Localize("account.invalid-input")));
+    m_Driver->Tap("BtnClick:ok");
+
+    Fill("m_SignupInput:0", kPassword);
+    for (const char* button : {"ConfirmSignupBtn", "Btn_Register"}) m_Driver->Tap(button);
+    EXPECT_TRUE(Says(MessageText(22)));
+    EXPECT_EQ(Player().m_PlayerEmail, kEmail);
+    EXPECT_EQ(Player().m_PlayerPassword, kPassword);
+}
+
 TEST_F(AccountJourney, TwentyGuestsAtOnceAreAllDistinct) {
     constexpr int kGuests = 20;
-    @TWENTY@
+    const auto folder = [&](int guest) { return fmt::format("{}/guest{}", m_Folder.Path(), guest); };
+    std::ofstream(m_Folder.Path() + "/input") << "wait 600\n";
+    std::list<test::ChildProcess> games;
+    for (int guest = 0; guest < kGuests; ++guest) {
+        const std::string command =
+            fmt::format("exec '{}' --realtime --data-dir '{}' --settings '{}' <'{}/input'",
+                        AssetPath("../bin/pelmora-drive"), folder(guest), m_Services.SettingsFile(), m_Folder.Path());
+        games.emplace_back(std::vector<std::string>{"sh", "-c", command}, folder(guest) + ".log");
+    }
+    ASSERT_TRUE(test::Eventually([&] { return Rows("playerdata") == kGuests; }));
+    games.clear();
+
+    for (int guest = 0; guest < kGuests; ++guest) {
+        const Preferences saved(folder(guest));
+        const auto row =
+            Sql().Query("SELECT * FROM base WHERE m_AndroidID = @id", {{"@id", saved.GetText("m_AndroidID")}}).at(0);
+        EXPECT_EQ(saved.GetInt("m_UserID"), row.Int("m_ID"));
+        EXPECT_EQ(saved.GetText("m_PlayerName"), "guest" + row.Text("m_ID"));
+        EXPECT_EQ(saved.GetText("m_PlayerEmail"), row.Text("m_Email"));
+    }
+    EXPECT_EQ(Sql().Scalar("SELECT COUNT(DISTINCT m_AndroidID) FROM base"), kGuests);
 }
 
 TEST(AccountFormTest, EmailPattern) {

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/data_file.h"
+#include "menus/profile/avatar_system.h"
 
 namespace pelmora {
 namespace {
+
+constexpr float kAvatarDelay = 0.5f;
 
 void Require(bool holds, const char* problem) {
     if (!holds) throw DataError(problem);
@@ -106,6 +109,25 @@ void ExchangingJsons::InsertAvatarParts(const DataBase_PlayerAvatarParts& record
 
 void ExchangingJsons::InsertUnlockedItems(const DataBase_PlayerSoccerData& record) {
     Distribute(record.m_Unlocks, m_Contents.m_Balls, &ScriptableObjBase::m_Unlocked);
+}
+
+void ExchangingJsons::UpdatingGameData(std::string_view soccerData, std::string_view avatarParts,
+                                       std::string_view /*achievements*/) {
+    if (const auto parts = DataBase_PlayerAvatarParts::FromJson(avatarParts)) InsertAvatarParts(*parts);
+    if (m_PlayerData.m_PlayerImageNum == kDrawnAvatar) {
+        AvatarSystem::m_Main->GenerateAvatar(m_PlayerData.m_PlayerAvatarParts);
+        After(kAvatarDelay, &ExchangingJsons::SetPlayerAvatar);
+    } else {
+        m_PlayerData.m_PlayerAvatarSprite = m_Contents.m_PlayerAvatars.at(m_PlayerData.m_PlayerImageNum);
+    }
+
+    const auto unlocks = DataBase_PlayerSoccerData::FromJson(soccerData);
+    if (unlocks) InsertUnlockedItems(*unlocks);
+    Log("{}", unlocks ? "s is Not Null" : "s is Null");
+}
+
+void ExchangingJsons::SetPlayerAvatar() {
+    m_PlayerData.m_PlayerAvatarSprite = AvatarSystem::m_Main->m_GeneratedAvatar;
 }
 
 void ExchangingJsons::CompareDatabaseJsons(std::string text) {

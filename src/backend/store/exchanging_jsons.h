@@ -40,6 +40,10 @@ public:
     /// The balls' flags.
     void InsertUnlockedItems(const DataBase_PlayerSoccerData& record);
 
+    /// Takes over an avatar and the balls' flags, and renews the player's picture. Only in the menu scene.
+    void UpdatingGameData(std::string_view soccerData, std::string_view avatarParts, std::string_view achievements);
+    void SetPlayerAvatar();
+
     /// Logs whether the text names every member of an unlock-flags record.
     static void CompareDatabaseJsons(std::string text);
     /// Only keeps the password on the phone.

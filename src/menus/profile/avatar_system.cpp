@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/store/db_control.h"
 #include "data/image_manager.h"
 
 namespace pelmora {
@@ -25,6 +26,7 @@ void AvatarSystem::OnCreate() {
 void AvatarSystem::OnFirstFrame() {
     Dress(m_PlayerData.m_PlayerAvatarParts);
     UpdatePlayerPicture();
+    DbControl::m_Current->OnIdentityChanged.Subscribe({*this, &AvatarSystem::UpdatePlayerPicture});
 }
 
 void AvatarSystem::UpdatePlayerPicture() {

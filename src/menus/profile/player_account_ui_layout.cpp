@@ -16,7 +16,8 @@ FormParts AddFormWindow(Widget screen, PlayerAccountUI& ui, std::string_view tit
     const Widget form = halves.Column(22).Fill().Justified(Justify::Spread);
     form.Sentence(hintId, 28).Size(kFill, 96).Tint(theme::kMuted);
 
-    const Widget side = halves.Panel(Surface::Well).AsColumn(10).Size(380, kFill).Padding(24).Justified(Justify::Spread);
+    const Widget side =
+        halves.Panel(Surface::Well).AsColumn(10).Size(380, kFill).Padding(24).Justified(Justify::Spread);
     const Widget picture = side.Stack().Fill();
     picture.Rays(330);
     picture.Icon("messages/player-card", 220).Float();

@@ -34,8 +34,6 @@ void PlayerInfoUI::OnFirstFrame() {
 
 void PlayerInfoUI::OnFrame() {
     m_UploadButton->SetActive(!m_PlayerData.m_PlayerEmail.empty() && !m_PlayerData.m_PlayerPassword.empty());
-    // A drawn avatar is ready only some frames after a login.
-    m_PlayerImage->picture = m_PlayerData.m_PlayerAvatarSprite;
 }
 
 void PlayerInfoUI::UpdateInfo() {

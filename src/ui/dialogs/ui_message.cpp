@@ -1,5 +1,7 @@
 #include "ui/dialogs/ui_message.h"
 
+#include <algorithm>
+
 #include "data/sound_gallery.h"
 #include "ui/ui_system.h"
 
@@ -10,6 +12,9 @@ void UIMessage::OnFirstFrame() {
         for (int type = 0; const auto& panel : m_ButtonPanels) panel->SetActive(type++ == m_MessageType);
     }
     if (!m_MessageImage->picture) m_MessageImage->SetActive(false);
+    // The first of the pictures is the light behind the others.
+    const auto pictures = m_MessageImage->Owner().Parent()->Children();
+    pictures.front()->SetActive(std::ranges::any_of(pictures.subspan(1), &Object::IsActive));
     if (m_MessageText->Text().empty()) m_MessageText->SetActive(false);
 }
 
