@@ -4,9 +4,9 @@
 #include "match/figure/player_body.h"
 #include "match/match_scene.h"
 #include "match/scenery/scenery_templates.h"
-#include "menus/progression/experience_templates.h"
 #include "menus/profile/player_account_ui.h"
 #include "menus/profile/player_info_ui.h"
+#include "menus/progression/experience_templates.h"
 #include "ui/templates.h"
 
 namespace pelmora {

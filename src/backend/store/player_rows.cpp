@@ -6,6 +6,9 @@
 namespace pelmora {
 namespace {
 
+/// Beyond any real play, and low enough for the experience rule to count with.
+constexpr int kHighestCount = 100'000'000;
+
 template <class Test>
 int CheckedInt(const DatabaseRow& row, std::string_view column, const Test& isValid) {
     const int value = row.Int(column);
@@ -14,7 +17,7 @@ int CheckedInt(const DatabaseRow& row, std::string_view column, const Test& isVa
 }
 
 int Count(const DatabaseRow& row, std::string_view column) {
-    return CheckedInt(row, column, [](int value) { return value >= 0; });
+    return CheckedInt(row, column, [](int value) { return value >= 0 && value <= kHighestCount; });
 }
 
 template <class List>

@@ -1,5 +1,6 @@
 #include "menus/profile/account_form.h"
 #include "menus/profile/player_info_ui.h"
+#include "menus/progression/xp_bar.h"
 #include "ui/kit/frames.h"
 
 namespace pelmora {
@@ -9,10 +10,10 @@ void AddIdentity(Widget parent, PlayerInfoUI& ui) {
     const Widget card = parent.Panel(Surface::Well).AsColumn(14).Size(540, kFill).Padding(24);
     const Widget stage = card.Stack().Margin(0, 0, 0, 14).Unmirrored();
     stage.Rays(440);
-    const Widget portrait = stage.Portrait(320);
-    ui.m_PlayerImage = portrait;
-    const Widget star = stage.Icon("icons/star", 132).Overlay().At(Anchor::BottomStart).Margin(-48, 0, 0, -18);
-    ui.m_PlayerLevel = star.Padding(30, 16, 30, 0).Title("", 48);
+    ui.m_PlayerImage = stage.Portrait(320);
+    const Widget level = LevelStar(stage, 132);
+    level.Parent().Overlay().At(Anchor::BottomStart).Margin(-48, 0, 0, -18);
+    ui.m_PlayerLevel = level;
 
     ui.m_PlayerName = card.Name(44).Size(kFill, 64);
     const Widget email = card.Panel(Surface::Pill).AsRow(12).Size(kFill, 66).Padding(20, 0, 24, 4);

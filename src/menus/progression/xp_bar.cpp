@@ -1,11 +1,17 @@
 #include "menus/progression/xp_bar.h"
 
+#include "backend/store/db_control.h"
 #include "data/sound_gallery.h"
 #include "engine/text/unicode.h"
 #include "menus/progression/xp_bar_add.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
+
+void XPBar::OnFirstFrame() {
+    UpdateInfo();
+    DbControl::m_Current->OnIdentityChanged.Subscribe({*this, &XPBar::UpdateInfo});
+}
 
 void XPBar::UpdateInfo() {
     ShowProgress();

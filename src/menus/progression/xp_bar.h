@@ -20,7 +20,7 @@ public:
 
 private:
     void OnCreate() override { m_Current = this; }
-    void OnFirstFrame() override { UpdateInfo(); }
+    void OnFirstFrame() override;
     void OnFrame() override;
     void ShowProgress();
 };
