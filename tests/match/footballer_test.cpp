@@ -84,6 +84,18 @@ TEST_P(FootballerAtFrameRate, TheComputerShootsInRangeAndPassesOutsideIt) {
     EXPECT_EQ(Player(1, 2).m_AIControl->m_Job, AIJobs::WaitForBall);
 }
 
+TEST_P(FootballerAtFrameRate, TheKeepersPassStaysLowEnoughToBeTaken) {
+    SoccerPlayer& receiver = Start({-250, 100}, false);
+    receiver.m_CanGetBall = true;
+    Player(0, 0).HandleGetBall();
+    Tap(Button::Pass);
+    const auto isTaken = [&] {
+        EXPECT_LT(TheBall().Height(), 80);
+        return receiver.m_OwnBall;
+    };
+    EXPECT_TRUE(m_Driver->WaitFor(isTaken, 1.5f));
+}
+
 INSTANTIATE_TEST_SUITE_P(, FootballerAtFrameRate, testing::Values(30, 60, 120), testing::PrintToStringParamName());
 
 TEST_F(FootballerTest, AHeldShotFiresByItselfAndIsSteeredAtTheGoal) {

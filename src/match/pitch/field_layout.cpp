@@ -11,6 +11,7 @@ constexpr float kBorderBounciness = 0.6f, kPostBounciness = 0.7f;
 constexpr float kPostRadius = 6;
 /// The net hangs just inside the border and deadens the ball, so that no shot is out of the goal again within a frame.
 constexpr float kNetInset = 4;
+constexpr float kRoomUnderBar = 50;
 
 /// Only the ball meets the posts and the net; a footballer would catch on them.
 Surface FrameSurface(float bounciness) {
@@ -42,6 +43,7 @@ Goal& AddGoal(Object& root, int number, GoalNet& net) {
     auto& goal = object.Add<Goal>();
     goal.m_Animator = net;
     goal.m_CrossLinePoints = {Vec3(farPost, 0), Vec3(nearPost, 0)};
+    goal.m_RoofHeight = pitch.goalHeight - kRoomUnderBar;
     return goal;
 }
 

@@ -11,7 +11,13 @@ Vec3 Goal::Position() const {
 }
 
 void Goal::OnFrame() {
-    if (!Ball::m_Main || m_LockGoal || !IsBehindLine(Ball::m_Main->Position())) return;
+    Ball* ball = Ball::m_Main.Get();
+    if (!ball || !IsBehindLine(ball->Position())) return;
+    if (ball->Height() > m_RoofHeight) {
+        ball->Height() = m_RoofHeight;
+        ball->m_VerticalSpeed = 0;
+    }
+    if (m_LockGoal) return;
     // Online each phone watches only the goal that its side attacks, so that a goal is counted once.
     if (m_GameplayData.IsOnline() && m_GoalNumber == m_GameplayData.m_MyTeam) return;
     SoccerGameControl::m_Main->HandleGoalTrigger(m_GoalNumber);

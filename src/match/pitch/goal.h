@@ -15,6 +15,8 @@ public:
     Handle<GoalNet> m_Animator;
     /// The upper and the lower end of the line, from the goal's position; mirrored with its x scale.
     std::array<Vec3, 2> m_CrossLinePoints{};
+    /// A ball behind the line is held below this height, or a high one would be seen to score over the bar.
+    float m_RoofHeight = 0;
 
     Vec3 Position() const;
 

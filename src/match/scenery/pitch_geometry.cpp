@@ -27,6 +27,7 @@ PitchGeometry::PitchGeometry() {
     ReadPoints(file["goalPositions"], goalPositions);
     ReadPoints(file["goalLine"], goalLine);
     ReadPoints(file["corners"], corners);
+    goalHeight = file["goalHeight"].Float();
     netDepth = file["netDepth"].Float();
     for (const DataNode& point : file["border"].Items()) border.push_back(point.Vector());
     if (border.size() < 3) file["border"].Fail("expected at least three points");

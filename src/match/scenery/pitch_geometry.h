@@ -18,7 +18,7 @@ struct PitchGeometry {
     std::array<Vec2, 2> goalPositions{};
     /// The far and the near post of goal 1, from its position. Goal 0 is its mirror image.
     std::array<Vec2, 2> goalLine{};
-    float netDepth = 0;
+    float goalHeight = 0, netDepth = 0;
     std::array<Vec2, 4> corners{};
     /// A closed clockwise loop along the touch and end lines and round the back of both nets.
     std::vector<Vec2> border;
