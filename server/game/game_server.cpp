@@ -6,14 +6,14 @@
 namespace pelmora::server {
 
 void GameServer::Received(Peer& peer, std::string_view text) {
-    const std::optional<Frame> frame = ReadFrame(text);
+    const std::optional<engine::TextFrame> frame = engine::ReadFrame(text);
     if (!frame) return;
     Player* player = m_Players.At(m_Seats.at(&peer));
     if (!player) {
-        if (frame->channel == 'p' && frame->code == "gpd") TakeCard(peer, frame->payload);
-    } else if (frame->channel == 'g') {
+        if (frame->channel == "p" && frame->code == "gpd") TakeCard(peer, frame->payload);
+    } else if (frame->channel == "g") {
         Relay(*player, *frame, text);
-    } else if (frame->channel == 'n') {
+    } else if (frame->channel == "n") {
         HandleLobbyRequest(*player, *frame);
     }
 }
@@ -35,14 +35,14 @@ void GameServer::TakeCard(Peer& peer, std::string_view json) {
     player.Tell("vn", m_Version);
 }
 
-void GameServer::Relay(Player& player, const Frame& frame, std::string_view text) {
+void GameServer::Relay(Player& player, const engine::TextFrame& frame, std::string_view text) {
     Player* opponent = m_Players.At(player.opponent);
     if (!opponent) return;
     if (frame.code == "eg") player.matchDecided = opponent->matchDecided = true;
     opponent->peer->Send(std::string(text));
 }
 
-void GameServer::HandleLobbyRequest(Player& player, const Frame& frame) {
+void GameServer::HandleLobbyRequest(Player& player, const engine::TextFrame& frame) {
     // Phones repeat their requests, so one may still be on its way when the match starts.
     if (!player.IsFree() && !player.matchDecided) return;
     LeaveMatch(player);

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "game/frame.h"
+#include "engine/net/text_frame.h"
 #include "game/players.h"
 
 namespace pelmora::server {
@@ -21,8 +21,8 @@ public:
 
 private:
     void TakeCard(Peer& peer, std::string_view json);
-    void Relay(Player& player, const Frame& frame, std::string_view text);
-    void HandleLobbyRequest(Player& player, const Frame& frame);
+    void Relay(Player& player, const engine::TextFrame& frame, std::string_view text);
+    void HandleLobbyRequest(Player& player, const engine::TextFrame& frame);
     void LeaveMatch(Player& player);
 
     std::string m_Version;

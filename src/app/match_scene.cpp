@@ -9,6 +9,7 @@
 #include "data/time_control.h"
 #include "menus/profile/avatar_system.h"
 #include "menus/progression/xp_bar_add.h"
+#include "online/match_control.h"
 #include "ui/animation/base_script_anim.h"
 #include "ui/ui_system.h"
 
@@ -21,6 +22,7 @@ void BuildMatchScene(Object& scene) {
     AddToScene<AvatarSystem>(scene);
     AddTimeControl(scene, UpdateStoreJsons);
     AddToScene<BaseScriptAnim>(scene);
+    AddToScene<MatchControl>(scene);
     AddAdService(scene);
     AddToScene<AppMetricaLogingEvents>(scene);
     AddToScene<XPBarAdd>(scene);

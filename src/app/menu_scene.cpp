@@ -8,6 +8,7 @@
 #include "menus/backdrop/backdrop.h"
 #include "menus/profile/avatar_system.h"
 #include "menus/progression/xp_bar_add.h"
+#include "online/lobby/online_lobby_control.h"
 #include "ui/animation/base_script_anim.h"
 #include "ui/ui_system.h"
 
@@ -22,6 +23,7 @@ void BuildMenuScene(Object& scene) {
     AddTimeControl(scene, UpdateStoreJsons);
     AddToScene<ImageManager>(scene);
     AddToScene<BaseScriptAnim>(scene);
+    AddToScene<OnlineLobbyControl>(scene);
     AddAdService(scene);
     AddToScene<XPBarAdd>(scene);
 

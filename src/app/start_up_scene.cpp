@@ -7,6 +7,7 @@
 #include "data/start_up.h"
 #include "engine/scene/scene.h"
 #include "menus/profile/avatar_system.h"
+#include "online/client_control.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -28,6 +29,7 @@ void BuildStartUpScene(Object& scene) {
     AddPlayerStore(scene);
     AddToScene<AvatarSystem>(scene);
     AddToScene<GameLoadingUI>(scene);
+    AddToScene<ClientControl>(Shared<Scene>().PersistentRoot());
     AddSoundGallery(scene);
     AddToScene<UISystem>(scene, "SplashUI");
 }

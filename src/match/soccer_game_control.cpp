@@ -24,6 +24,8 @@ void SoccerGameControl::OnFrame() {
 }
 
 void SoccerGameControl::ReadDebugKeys() {
+    // They would put the two phones out of step.
+    if (m_GameplayData.IsOnline()) return;
     const Input& input = Shared<Input>();
     if (input.WasPressed(Key::Y)) m_Teams[1]->SetPlayersFreeze();
     if (input.WasPressed(Key::O)) EndPeriodWith(2, 0);

@@ -29,7 +29,7 @@ void SoccerGameControl::OnFirstFrame() {
     if (m_GameplayData.m_TutorialMod) UISystem::ShowUI("TutorialUI_A");
 
     m_GameState = GameStates::MatchStart;
-    m_GameplayData.m_GameEnded = false;
+    m_GameplayData.m_GameEnded = m_GameplayData.m_LostConnection = false;
     Run(Co_StartMatch());
 
     m_MatchTime = 0;

@@ -173,7 +173,7 @@ TEST_F(LobbyTest, FuzzFramesCardsAndForms) {
         }
         for (const std::string& heard : phone->Heard()) {
             matches += heard == "n*sm%0" || heard == "n*scm%0";
-            ASSERT_TRUE(ReadFrame(heard)) << heard;
+            ASSERT_TRUE(engine::ReadFrame(heard)) << heard;
         }
     }
     EXPECT_GT(matches, 50) << "the input no longer reaches the lobbies";
