@@ -4,6 +4,7 @@
 #include "ads/tapsell_plus_control.h"
 #include "app/scenes.h"
 #include "backend/scene_parts.h"
+#include "clans/scene_parts.h"
 #include "data/music_player.h"
 #include "data/sound_gallery.h"
 #include "data/time_control.h"
@@ -28,6 +29,7 @@ void BuildMatchScene(Object& scene) {
     AddToScene<XPBarAdd>(scene);
     AddToScene<UISystem>(scene);
     BuildMatch(scene);
+    AddClanMatchReport(scene);
 }
 
 }  // namespace pelmora

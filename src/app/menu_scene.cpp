@@ -1,6 +1,7 @@
 #include "ads/tapsell_plus_control.h"
 #include "app/scenes.h"
 #include "backend/scene_parts.h"
+#include "clans/scene_parts.h"
 #include "data/image_manager.h"
 #include "data/music_player.h"
 #include "data/sound_gallery.h"
@@ -20,6 +21,7 @@ void BuildMenuScene(Object& scene) {
     AddPlayerStore(scene);
     AddToScene<AvatarSystem>(scene);
     AddWebScriptClients(scene);
+    AddClanServices(scene);
     AddTimeControl(scene, UpdateStoreJsons);
     AddToScene<ImageManager>(scene);
     AddToScene<BaseScriptAnim>(scene);

@@ -32,6 +32,8 @@ inline constexpr int kCount = 3;
 inline constexpr int kSquadSize = 3;
 inline constexpr int kAvatarLayers = 10;
 inline constexpr int kClanSize = 5;
+/// The server tells nobody's presence, so no member is drawn as away.
+inline constexpr std::array<bool, kClanSize> kEveryoneOnline{true, true, true, true, true};
 
 /// The picture number of a player who drew an avatar instead of choosing a stock picture.
 inline constexpr int kDrawnAvatar = -1;

@@ -23,7 +23,7 @@ struct OpponentData {
     int m_FieldNum = 0;
     std::vector<int> m_PlayersLevel;
     std::string m_ClanName;
-    std::array<bool, kClanSize> m_MembersOnline{};
+    std::array<bool, kClanSize> m_MembersOnline = kEveryoneOnline;
     AvatarPartNumbers m_AvatarParts{};
     Picture m_PlayerAvatarSprite;
 };

@@ -1,5 +1,8 @@
 #include "data/rozede_player_data.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "data/saved_fields.h"
 
 namespace pelmora {
@@ -29,6 +32,22 @@ void RozedePlayerData::SaveData() {
 
 void RozedePlayerData::LoadData() {
     ListFields(FieldReader(), *this);
+}
+
+void RozedePlayerData::ForgetClan() {
+    *this = {};
+    m_GroupID = "0";
+    SaveData();
+}
+
+void RozedePlayerData::SetFightID(int id) {
+    if (std::exchange(m_FightID, id) == id) return;
+    m_NotFirstTimeInFight = m_FightEnded = false;
+    m_TeamScore = m_OpponentScore = m_FightTimeCount = 0;
+}
+
+int RozedePlayerData::CountMembers(const MemberTexts& ids) {
+    return kClanSize - static_cast<int>(std::ranges::count(ids, ""));
 }
 
 }  // namespace pelmora

@@ -15,6 +15,12 @@ struct RozedePlayerData {
 
     void SaveData();
     void LoadData();
+    /// Empties the cache, for a player who is no longer in a clan, and saves it.
+    void ForgetClan();
+    /// A fight other than the cached one starts with nothing of the last: no points, no result, no reward taken.
+    void SetFightID(int id);
+
+    static int CountMembers(const MemberTexts& ids);
 
     bool m_HasGroup = false;
     bool m_CreatedGroup = false;  ///< the player leads the clan
@@ -24,7 +30,7 @@ struct RozedePlayerData {
     MemberTexts m_MembersNames;
     MemberTexts m_MembersIds;
     int m_MemberCount = 0;
-    MemberFlags m_MembersOnline{};
+    MemberFlags m_MembersOnline = kEveryoneOnline;
     int m_GroupLevelLimit = 0;
     int m_GroupTotalWin = 0;
 

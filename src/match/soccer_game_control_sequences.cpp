@@ -139,6 +139,7 @@ void SoccerGameControl::SettleClanMatch() {
     const auto opponent = std::ranges::find(clan.m_OpponentMemberIds, m_OpponentData.m_PlayerID);
     if (opponent != clan.m_OpponentMemberIds.end()) {
         clan.m_PlayedWithMember[opponent - clan.m_OpponentMemberIds.begin()] = true;
+        clan.SaveData();
     }
 
     const auto report = [this](bool firstClanWon) {

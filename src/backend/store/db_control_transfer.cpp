@@ -1,6 +1,7 @@
 #include "backend/store/database_link.h"
 #include "backend/store/db_control.h"
 #include "backend/store/player_rows.h"
+#include "backend/store/top_levels.h"
 #include "data/data_storage.h"
 
 namespace pelmora {
@@ -8,16 +9,6 @@ namespace {
 
 void RefuseUntilDownloaded() {
     if (Shared<PlayerData>().m_DownloadPending) throw DatabaseError("the account has not been downloaded yet");
-}
-
-LeaderBoardData ReadBoardRow(const DatabaseRow& row, int position) {
-    LeaderBoardData entry{.m_PlayerNum = position,
-                          .m_PlayerName = row.Text("m_Name"),
-                          .m_PlayerEmail = row.Text("m_Email"),
-                          .m_PlayerLevel = row.Int("m_PlayerLevel"),
-                          .m_WinCount = row.Int("m_WinCount")};
-    entry.SetPicture(row.Int("m_PhotoNum"), row.Text("m_AvatarParts"));
-    return entry;
 }
 
 }  // namespace
@@ -79,21 +70,11 @@ Task<bool> DbControl::GetDataFromPlayerDataAsync(int userId) {
 
 Task<std::optional<std::vector<LeaderBoardData>>> DbControl::GetLeaderBoardDataFromDatabaseAsync() {
     m_Current->m_PlayerInTopTen = false;
-    auto query = Link().Query(
-        "SELECT m_Name, m_Email, m_PlayerLevel, m_PhotoNum, m_AvatarParts, m_WinCount FROM base "
-        "ORDER BY m_PlayerLevel DESC LIMIT 10");
-    std::vector<LeaderBoardData> board;
-    try {
-        const auto rows = co_await query;
-        for (const DatabaseRow& row : rows) board.push_back(ReadBoardRow(row, static_cast<int>(board.size())));
-    } catch (const DatabaseError& error) {
-        ReportFailedRead(error);
-        co_return std::nullopt;
-    }
+    const auto board = co_await ReadTopLevels(Link());
+    if (!board) co_return std::nullopt;
 
-    const bool inTopTen = HasOwnRow(board);
+    const bool inTopTen = HasOwnRow(*board);
     m_Current->m_PlayerInTopTen = inTopTen;
-    Log("{}", inTopTen ? "Player is already in TOP TENa" : "Player is NOT already in TOP TENs");
     if (!inTopTen) co_await GetThisPlayerRank(Shared<PlayerData>().m_PlayerEmail);
     co_return board;
 }

@@ -21,16 +21,4 @@ void DBRanks::GetPlayerRank() {
     Ask(Post("GetPlayerRank.php", read, {{"email", m_PlayerData.m_PlayerEmail}}));
 }
 
-void DBRanks::Ask(Routine request) {
-    m_CompleteData = false;
-    if (!m_GettingData) Run(Co_Ask(std::move(request)));
-}
-
-Routine DBRanks::Co_Ask(Routine request) {
-    m_GettingData = true;
-    co_await request;
-    m_CompleteData = true;
-    m_GettingData = false;
-}
-
 }  // namespace pelmora

@@ -3,29 +3,25 @@
 #include <vector>
 
 #include "backend/leader_board_data.h"
-#include "backend/web/web_script_client.h"
+#include "backend/web/rank_client.h"
 #include "data/player_data.h"
 
 namespace pelmora {
 
-/// The ten best players and the player's own rank. One request runs at a time; a failed one changes no result.
-class DBRanks final : public WebScriptClient {
+/// The ten best players and the player's own rank.
+class DBRanks final : public RankClient {
 public:
     static inline Handle<DBRanks> m_Main;
 
     void GetRanks();
     void GetPlayerRank();
 
-    bool m_GettingData = false;
-    bool m_CompleteData = false;  ///< the request has ended, one way or the other
     bool m_PlayerIsInTop = false;
     std::vector<LeaderBoardData> m_TopPlayersList;  ///< up to ten, the best first
     int m_PlayerRank = 0;                           ///< 1 is the best; 0 until it is known
 
 private:
     void OnCreate() override { m_Main = this; }
-    void Ask(Routine request);
-    Routine Co_Ask(Routine request);
 
     PlayerData& m_PlayerData = Shared<PlayerData>();
 };

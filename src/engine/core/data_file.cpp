@@ -73,6 +73,10 @@ std::vector<std::pair<std::string, DataNode>> DataNode::Fields() const {
     return fields;
 }
 
+bool DataNode::IsText() const {
+    return m_Value->is_string();
+}
+
 bool DataNode::Bool() const {
     if (!m_Value->is_boolean()) Fail("expected true or false");
     return m_Value->get<bool>();

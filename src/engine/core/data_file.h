@@ -35,6 +35,7 @@ public:
     std::vector<DataNode> Items(std::size_t expectedCount) const;
     std::vector<std::pair<std::string, DataNode>> Fields() const;
 
+    bool IsText() const;
     bool Bool() const;
     int Int() const;
     float Float() const;
