@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "driver/scripted_player.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fault.h"
 #include "match/soccer_game_control.h"
 #include "support/captured_log.h"
-#include "support/scripted_player.h"
 #include "support/seeded_match.h"
 #include "support/temporary_folder.h"
 

@@ -16,7 +16,7 @@ constexpr int kEndedBySignal = 128;
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::string& logFile) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::string& logFile, int channel) {
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
@@ -29,7 +29,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::s
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, S_IRUSR | S_IWUSR);
     if (getppid() != parent || log < 0) _exit(kCouldNotRun);
-    dup2(log, STDOUT_FILENO);
+    if (channel >= 0) dup2(channel, STDIN_FILENO);
+    dup2(channel >= 0 ? channel : log, STDOUT_FILENO);
     dup2(log, STDERR_FILENO);
     closefrom(STDERR_FILENO + 1);
     execvp(arguments.front(), arguments.data());

@@ -8,8 +8,9 @@ namespace pelmora::test {
 /// A process that is killed with this object, or with the thread that started it.
 class ChildProcess {
 public:
-    /// Its standard output and error are appended to `logFile`.
-    ChildProcess(const std::vector<std::string>& command, const std::string& logFile);
+    /// Its standard output and error are appended to `logFile`. Given a `channel`, it has that descriptor for its
+    /// standard input and output instead.
+    ChildProcess(const std::vector<std::string>& command, const std::string& logFile, int channel = -1);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "driver/scripted_player.h"
 #include "match/ball/ball.h"
 #include "match/controls/joystick.h"
 #include "match/soccer_game_control.h"
 #include "support/captured_log.h"
-#include "support/scripted_player.h"
 #include "support/temporary_folder.h"
 
 namespace pelmora::test {

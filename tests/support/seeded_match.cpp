@@ -3,12 +3,12 @@
 #include <bit>
 
 #include "data/scene_names.h"
+#include "driver/scripted_player.h"
 #include "engine/core/random.h"
 #include "match/ball/ball.h"
 #include "match/pitch/field.h"
 #include "match/powers/powers_control.h"
 #include "match/soccer_game_control.h"
-#include "support/scripted_player.h"
 #include "support/temporary_folder.h"
 #include "ui/ui_system.h"
 

@@ -53,9 +53,17 @@ bool ReservedPort::HasListener() const {
     return RawSocket(m_Number).IsConnected();
 }
 
-RawSocket::RawSocket(int port) : m_Socket(NewSocket()) {
+int ReservedPort::Listen() {
+    listen(m_Socket, SOMAXCONN);
+    return m_Socket;
+}
+
+RawSocket::RawSocket(Connected socket) : m_Socket(socket.descriptor), m_Connected(true) {
     const timeval limit{.tv_sec = kPatience.count()};
     setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+}
+
+RawSocket::RawSocket(int port) : RawSocket(Connected{NewSocket()}) {
     const sockaddr_in address = Loopback(port);
     m_Connected = connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }

@@ -18,6 +18,8 @@ public:
     ReservedPort& operator=(const ReservedPort&) = delete;
 
     int Number() const { return m_Number; }
+    /// Listens on the port itself; gives the descriptor to accept from.
+    int Listen();
     bool HasListener() const;
 
 private:
@@ -29,10 +31,16 @@ private:
 class RawSocket {
 public:
     explicit RawSocket(int port);
+    /// Takes over a socket that is already connected.
+    struct Connected {
+        int descriptor;
+    };
+    explicit RawSocket(Connected socket);
     ~RawSocket();
     RawSocket(const RawSocket&) = delete;
     RawSocket& operator=(const RawSocket&) = delete;
 
+    int Descriptor() const { return m_Socket; }
     bool IsConnected() const { return m_Connected; }
     void Write(std::string_view bytes);
     /// Reads until `marker` has come, or with none until the other end closes. Throws if that takes too long.

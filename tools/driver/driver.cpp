@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "driver/scripted_ad_network.h"
+#include "driver/scripted_player.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/device/no_ad_network.h"
 #include "engine/render/screen.h"
@@ -60,6 +61,11 @@ Driver::~Driver() = default;
 
 ScriptedAdNetwork& Driver::Ads() {
     return dynamic_cast<ScriptedAdNetwork&>(Shared<AdNetwork>());
+}
+
+void Driver::SetAutoplay(bool playing) {
+    m_ScriptedPlayer.reset();
+    if (playing) m_ScriptedPlayer = std::make_unique<ScriptedPlayer>();
 }
 
 void Driver::Frame() {

@@ -19,6 +19,7 @@ class FramePacer;
 namespace pelmora {
 
 class ScriptedAdNetwork;
+class ScriptedPlayer;
 
 /// Something asked of the driver that the game, as it stands, does not allow.
 struct DriverError : std::runtime_error {
@@ -52,6 +53,8 @@ public:
     SimulatedDevice& TheDevice() { return *m_Device; }
     ScriptedAdNetwork& Ads();
     void SetRealtime(bool realtime) { m_Realtime = realtime; }
+    /// Lets a ScriptedPlayer play every match from now on, or takes it away.
+    void SetAutoplay(bool playing);
 
     void Frame();
     void Wait(float seconds);
@@ -84,6 +87,7 @@ private:
     SimulatedDevice* m_Device = nullptr;
     Game m_Game;
     std::unique_ptr<FramePacer> m_Pacer;
+    std::unique_ptr<ScriptedPlayer> m_ScriptedPlayer;
     std::map<int, Vec2> m_Touches;
     int m_FramesPerSecond;
     bool m_Realtime;

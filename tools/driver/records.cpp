@@ -167,6 +167,11 @@ void SetField(Driver& driver, const std::string& path, const json& value) {
     const std::size_t dot = path.find('.');
     const std::string record = path.substr(0, dot), name = path.substr(dot + 1);
     if (record == "device") return SetDeviceField(driver.TheDevice(), name, value);
+    if (path == "match.autoplay") return driver.SetAutoplay(value.get<bool>());
+    if (path == "match.time" && SoccerGameControl::m_Main) {
+        SoccerGameControl::m_Main->m_MatchTime = value.get<float>();
+        return;
+    }
 
     const Fields fields = Records()[record];
     if (!fields.contains(name)) throw DriverError("there is no field " + path);

@@ -10,8 +10,6 @@ namespace pelmora {
 
 class SoccerPlayer;
 
-namespace test {
-
 /// Three fingers on the match's controls. Those that are down are lifted when it goes.
 class Thumbs {
 public:
@@ -51,5 +49,4 @@ private:
     Thumbs m_Thumbs;
 };
 
-}  // namespace test
 }  // namespace pelmora

@@ -1,11 +1,11 @@
-#include "support/scripted_player.h"
+#include "driver/scripted_player.h"
 
 #include "engine/render/screen.h"
 #include "match/ball/ball.h"
 #include "match/controls/joystick.h"
 #include "match/soccer_game_control.h"
 
-namespace pelmora::test {
+namespace pelmora {
 namespace {
 
 constexpr int kFirstPointerId = 20;
@@ -106,4 +106,4 @@ void ScriptedPlayer::Tap(Button button) {
     m_Thumbs.Press(m_Thumbs.Pressing() == Button::None ? button : Button::None);
 }
 
-}  // namespace pelmora::test
+}  // namespace pelmora
