@@ -30,7 +30,7 @@ void BuildMenuScene(Object& scene) {
     AddToScene<XPBarAdd>(scene);
 
     const auto previews = AddMenuBackdrop(scene);
-    AddToScene<UISystem>(scene).m_SquadSettings = previews;
+    AddToScene<UISystem>(scene, "MainMenuUI").m_SquadSettings = previews;
 }
 
 }  // namespace pelmora

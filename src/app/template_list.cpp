@@ -7,6 +7,7 @@
 #include "menus/profile/player_account_ui.h"
 #include "menus/profile/player_info_ui.h"
 #include "menus/progression/experience_templates.h"
+#include "menus/hub/templates.h"
 #include "ui/templates.h"
 
 namespace pelmora {
@@ -21,6 +22,7 @@ void AddAllTemplates() {
     screens.Add("SplashUI", BuildSplashUI);
     AddDialogTemplates(screens);
     AddRewardPopUpTemplates(screens);
+    AddHubTemplates(screens);
     AddAdTemplates(screens);
     AddExperienceTemplates(screens);
     screens.Add("PlayerAccountUI", BuildPlayerAccountUI);

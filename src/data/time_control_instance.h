@@ -20,6 +20,8 @@ public:
     TimeSpan Period() const;
     /// Never below zero, and right from the first frame on.
     TimeSpan TimeLeft() const;
+    /// Unlike m_ReachedEnd, also right during a scene's first second.
+    bool IsOver() const { return TimeLeft() == TimeSpan(); }
 
     std::string m_Title = "1";
     float m_DaysCount = 0, m_HoursCount = 0, m_MinutesCount = 0;

@@ -5,6 +5,8 @@
 
 #include "data/data_storage.h"
 #include "data/scene_names.h"
+#include "data/time_control.h"
+#include "engine/storage/preferences.h"
 
 namespace pelmora::test {
 
@@ -44,6 +46,7 @@ void JourneyTest::StartAsRegular() {
     Launch();
     auto& storage = Shared<DataStorage>();
     storage.m_NotFirstTimeInGame = storage.m_GotDailyReward = true;
+    Shared<Preferences>().SetText(timer::kDailyRewardTitle, m_Driver->TheDevice().Now().ToText());
     AwaitMenu();
 }
 

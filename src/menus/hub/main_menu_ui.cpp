@@ -1,0 +1,129 @@
+#include "menus/hub/main_menu_ui.h"
+
+#include "data/music_player.h"
+#include "data/scene_names.h"
+#include "data/sound_gallery.h"
+#include "data/store_links.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "menus/backdrop/squad_customize.h"
+#include "menus/shop/open_shop.h"
+#include "ui/dialogs/messages.h"
+#include "ui/ui_system.h"
+
+namespace pelmora {
+namespace {
+
+constexpr Message kTutorialOffer{76, 27}, kRatingPrompt{42, 8}, kExitPrompt{17, 8};
+
+// What a practice side is drawn from: these goalkeepers, and the first so many footballers and kits.
+constexpr std::array kPracticeKeepers{0, 11, 12, 14, 17};
+constexpr int kPracticeFootballers = 10, kPracticeKits = 56;
+
+}  // namespace
+
+void MainMenuUI::LeaveFor(std::string_view screen) {
+    if (UISystem::ShowUI(screen)) UISystem::RemoveUI(Owner());
+}
+
+void MainMenuUI::BtnOfflinePractice() {
+    m_OpponentData.m_PlayersNum = {kPracticeKeepers[RandomInt(0, std::ssize(kPracticeKeepers))],
+                                   RandomInt(0, kPracticeFootballers), RandomInt(0, kPracticeFootballers)};
+    do {
+        m_OpponentData.m_KitNum = RandomInt(0, kPracticeKits);
+    } while (m_OpponentData.m_KitNum == m_DataStorage.m_KitNumber);
+    m_OpponentData.m_PlayerName = "Computer";
+    m_OpponentData.m_PlayerAvatarSprite = m_Contents.m_PlayerAvatars.at(0);
+
+    m_GameplayData.m_GameMode = GameModes::Singleplayer;
+    m_GameplayData.m_MatchMode = MatchModes::Friendly;
+    m_GameplayData.m_MyTeam = 0;
+    SquadCustomize::Opponent().ShowSide(m_OpponentData.m_KitNum, m_OpponentData.m_PlayersNum);
+    LeaveFor("OfflineMatchUI");
+    SoundGallery::PlaySound("pop1");
+}
+
+void MainMenuUI::BtnTrain() {
+    ShowDialog(UIMessage_A::kYesNo, kTutorialOffer).f_Clicked_Yes = {*this, &MainMenuUI::BtnOKTrain};
+}
+
+bool MainMenuUI::BtnOKTrain() {
+    m_GameplayData.m_TutorialMod = true;
+    LoadScene(kMatchScene);
+    return true;
+}
+
+void MainMenuUI::BtnPlayerSquad() {
+    LeaveFor("SquadUI");
+    SoundGallery::PlaySound("pop1");
+}
+
+void MainMenuUI::BtnStadium() {
+    LeaveFor("StadiumUI");
+    SoundGallery::PlaySound("pop1");
+}
+
+void MainMenuUI::BtnStore() {
+    OpenShop(shop_tab::kKits);
+    SoundGallery::PlaySound("pop1");
+}
+
+void MainMenuUI::BtnAchievements() {
+    UISystem::ShowUI("AchievementsUI");
+}
+
+void MainMenuUI::Btn_PlayerInfo() {
+    LeaveFor("PlayerInfoUI");
+    SoundGallery::PlaySound("pop1");
+}
+
+void MainMenuUI::Btn_LeaderBoard() {
+    if (RequireInternet()) UISystem::ShowUI("PlayerRankingUI");
+    SoundGallery::PlaySound("pop1");
+}
+
+void MainMenuUI::BtnMusicMute() {
+    m_DataStorage.MuteMusic = !m_DataStorage.MuteMusic;
+    ShowMuteState();
+    MusicPlayer::Current->HandleMute();
+    m_DataStorage.SaveData();
+}
+
+void MainMenuUI::BtnComment() {
+    auto& prompt = ShowDialog(UIMessage_A::kRate, kRatingPrompt);
+    prompt.f_Clicked_Yes = {*this, &MainMenuUI::ExitRate_Yes};
+    prompt.f_Clicked_No = {*this, &MainMenuUI::ExitRate_No_Stay};
+}
+
+void MainMenuUI::BtnExit() {
+    SoundGallery::PlaySound("button32");
+    if (m_DataStorage.m_PlayerCommented) return Shared<Scene>().RequestQuit();
+    auto& prompt = ShowDialog(UIMessage_A::kRate, kExitPrompt);
+    prompt.f_Clicked_Yes = {*this, &MainMenuUI::ExitRate_Yes};
+    prompt.f_Clicked_No = {*this, &MainMenuUI::ExitRate_No};
+}
+
+void MainMenuUI::Btn_Ad() {
+    store::OpenMakerPage();
+    SoundGallery::PlaySound("pop1");
+}
+
+bool MainMenuUI::ExitRate_Yes() {
+    m_DataStorage.m_PlayerCommented = true;
+    m_DataStorage.SaveData();
+    m_CommentBtn->SetActive(false);
+    store::OpenRatingPage();
+    SoundGallery::PlaySound("pop1");
+    return true;
+}
+
+bool MainMenuUI::ExitRate_No() {
+    Shared<Scene>().RequestQuit();
+    return true;
+}
+
+void MainMenuUI::ShowMessage(int messageIndex, int graphicIndex) {
+    ShowNotice({messageIndex, graphicIndex});
+}
+
+}  // namespace pelmora

@@ -1,0 +1,169 @@
+#include "menus/backdrop/squad_stage.h"
+#include "menus/free_rewards/free_coin_button.h"
+#include "menus/hub/main_menu_ui.h"
+#include "menus/progression/xp_bar.h"
+#include "menus/shop/balance_panels.h"
+#include "ui/animation/scripted_effects.h"
+#include "ui/kit/frames.h"
+#include "ui/localization/language_switcher.h"
+
+namespace pelmora {
+namespace {
+
+constexpr float kPlayWidth = 520, kRailWidth = 170, kSmallButton = 76, kGap = 14;
+
+/// Calms the crowd behind the top bar and darkens the grass under the bottom one.
+void AddShading(Widget screen) {
+    screen.Shade(theme::kNight.WithAlpha(0.85f)).Overlay().At(Anchor::Top).Size(kFill, 330);
+    screen.Shade(theme::kNight.WithAlpha(0.6f)).Overlay().At(Anchor::Bottom).Size(kFill, 240).Owner().scale.y = -1;
+}
+
+/// A turning ball on a button's corner while its check runs.
+Widget WaitMark(Widget button) {
+    const Widget mark = button.Icon(PictureOf("round", Style::Light), 68).Overlay().At(Anchor::TopEnd);
+    mark.Margin(0, -16, -12, 0).Padding(0, 0, 0, 6).Spinner(48);
+    return mark.Shown(false);
+}
+
+void AddLanguagePicker(Widget row) {
+    const Widget holder = row.Stack();
+    auto& picker = holder.Add<LanguageSwitcher>();
+    const Widget button = holder.Card(ON_TAP(picker, SelectNextLanguage), Surface::Pill);
+    button.Size(176, 66).AsRow(8).Padding(16, 0, 16, 4);
+    picker.languageFlagPreview = button.Icon("", 52);
+    picker.languageNamePreview = button.Title("", 28);
+}
+
+void AddTopBar(MainMenuUI& ui, Widget page) {
+    const Widget bar = page.Row(kGap).Size(kFill, 124).SlideIn(0, 130);
+    BuildXPBar(bar);
+    bar.Spacer();
+    AddLanguagePicker(bar);
+    const Widget mute = bar.RoundButton(ON_TAP(ui, BtnMusicMute), Style::Dark, "icons/music-on", kSmallButton);
+    ui.m_MusicMuteImage = mute.Owner().Children().front()->Get<Image>();
+    ui.m_Music = {FindPicture("icons/music-on"), FindPicture("icons/music-off")};
+    AddBalances(bar).Margin(10, 0, 10, 0);
+    bar.RoundButton(ON_TAP(ui, BtnExit), Style::Danger, "icons/exit", kSmallButton);
+}
+
+/// A wide plate with a heading and a large picture; returns the picture.
+Widget Banner(Widget column, Action action, Style style, std::string_view textId, std::string_view icon, float height) {
+    const Widget plate = column.Plate(std::move(action), style).Size(kFill, height).AsRow(8).Padding(20, 6, 26, 22);
+    plate.Stack().Fill().Heading(textId, height * 0.36f);
+    return plate.Icon(icon, height * 0.72f);
+}
+
+/// A plate whose picture stands out over its top edge.
+Widget Tile(Widget row, Action action, Style style, std::string_view textId, std::string_view icon, float iconSide) {
+    const Widget plate = row.Plate(std::move(action), style).Fill().Padding(12, 0, 12, 22);
+    plate.Icon(icon, iconSide).Overlay().At(Anchor::Bottom).Margin(0, 0, 0, 60);
+    plate.Title(textId, 30).At(Anchor::Bottom);
+    return plate;
+}
+
+void AddPlayButtons(MainMenuUI& ui, Widget middle) {
+    const Widget column = middle.Column(kGap).Width(kPlayWidth).SlideIn(-kPlayWidth, 0);
+    const Widget ball = Banner(column, ON_TAP(ui, BtnMultiplayer), Style::Main, "hub.online", "icons/ball", 200);
+    ball.Add<UIAnimLoop_RotateA>().m_LoopDelay = 2.5f;
+    ui.m_MultiWait = WaitMark(ball.Parent());
+    Banner(column, ON_TAP(ui, BtnLeagues), Style::Compete, "hub.leagues", "icons/trophy", 164);
+
+    const Widget row = column.Row(kGap).Size(kFill, 164);
+    Tile(row, ON_TAP(ui, BtnOfflinePractice), Style::Go, "hub.practice", "icons/whistle", 92);
+    Tile(row, ON_TAP(ui, BtnOfflineCup), Style::Reward, "hub.cup", "icons/crown", 92);
+    const Widget fight = Tile(row, ON_TAP(ui, BtnRozedeFight), Style::Clan, "hub.clan-fight", "icons/swords", 92);
+    ui.m_RozedeFightBtn = fight;
+    ui.m_RozedeFightWait = WaitMark(fight);
+}
+
+void AddTeam(MainMenuUI& ui, Widget middle) {
+    const Widget team = middle.Column().Fill().Justified(Justify::End).Padding(20, 0, 20, 18);
+    SquadStage(team, SquadCustomize::kOwn).Height(470);
+    const Widget plate = team.Panel(Surface::Pill).Height(58).MinSize(240, 0).Padding(70, 0, 34, 4).PopIn();
+    ui.m_TeamIcon = plate.Icon("", 76).Overlay().At(Anchor::Start).Margin(-16, 0, 0, 4);
+    ui.m_TeamName = plate.Title("", 32);
+}
+
+Widget PrizeButton(Widget row, Action action, std::string_view textId, std::string_view picture) {
+    const Widget card = row.Card(std::move(action)).Size(250, 280).AsColumn(2).Padding(12, 12, 12, 16);
+    card.Icon(picture, 150);
+    card.Title(textId, 32);
+    const Widget state = card.Stack().Size(kFill, 52);
+    const Widget video = state.Image("").Named("img-video").AsRow(8);
+    video.Icon("icons/video", 46);
+    video.Title("common.free", 28).Tint(theme::kGreen);
+    const Widget time = state.Image("").Named("img-time").AsRow(6);
+    time.Icon("icons/clock", 36);
+    time.Title("", 24).Named("text-time");
+    const Widget ready = state.Image("").Named("img-countback").AsRow(10);
+    ready.Image("ui/badge").Height(44).MinSize(44, 0).Padding(12, 0).Caption("", 28).Named("text-count");
+    ready.Title("free.waiting", 28).Tint(theme::kGold);
+    return card;
+}
+
+/// Pops out beside the gift button; a tap anywhere else puts it away.
+void AddRewardsPanel(MainMenuUI& ui, Widget screen) {
+    const Widget whole = screen.Stack().Fill().Shown(false);
+    const Widget outside = whole.TapArea(ON_TAP(ui, BtnExitRewardsPanel)).Named("").Fill().Margin(0, 0, kRailWidth, 0);
+    outside.As<Button>().reacts = false;
+
+    const Widget panel = whole.Panel(Surface::Window).At(Anchor::End).AsRow(20).Padding(32, 72, 32, 38).PopIn();
+    panel.Margin(0, 0, kRailWidth + theme::kEdge + 20, 110);
+    Ribbon(panel, "free.title", Style::Reward);
+    ui.m_RandomRewardButton = PrizeButton(panel, ON_TAP(ui, Btn_RandomReward), "free.box", "messages/lucky-box");
+    ui.m_RewardWheelButton = PrizeButton(panel, ON_TAP(ui, Btn_RewardWheel), "free.wheel", "messages/lucky-wheel");
+    CloseButton(panel, ON_TAP(ui, BtnExitRewardsPanel));
+    ui.m_RewardsPanel = whole;
+}
+
+void AddRail(MainMenuUI& ui, Widget middle) {
+    const Widget rail = middle.Column().Width(kRailWidth).SlideIn(2 * kRailWidth, 0);
+    const Widget gift = MedallionButton(rail, ON_TAP(ui, BtnShowRewardsPanel), Style::Reward, "icons/gift", "hub.rewards");
+    gift.Add<UIAnimLoop_RotateA>().m_StartDelay = 2;
+    ui.m_PendingRewards = gift.Parent().Badge();
+    ui.m_FreeCoinButton = AddFreeCoinButton(rail);
+    ui.m_FreeCoinButton->onPress = {ui, &MainMenuUI::BtnExitRewardsPanel};
+    MedallionButton(rail, ON_TAP(ui, BtnDailyCup), Style::Compete, "icons/calendar", "hub.daily-cup");
+    MedallionButton(rail, ON_TAP(ui, BtnTrain), Style::Dark, "icons/school", "hub.tutorial");
+}
+
+void AddBottomBar(MainMenuUI& ui, Widget page) {
+    const Widget bar = page.Row(kGap).Size(kFill, 118).Margin(0, 26, 0, 0).SlideIn(0, -190);
+    const auto add = [&](Action action, std::string_view textId, std::string_view icon) {
+        return Tile(bar, std::move(action), Style::Dark, textId, icon, 88);
+    };
+    add(ON_TAP(ui, BtnPlayerSquad), "hub.squad", "icons/shirt");
+    add(ON_TAP(ui, BtnStadium), "hub.stadium", "icons/pitch");
+    add(ON_TAP(ui, BtnStore), "hub.shop", "icons/shop");
+    ui.m_RozedeMenuWait = WaitMark(add(ON_TAP(ui, BtnRozede), "hub.clan", "icons/shield"));
+    add(ON_TAP(ui, Btn_LeaderBoard), "hub.ranking", "icons/podium");
+    add(ON_TAP(ui, BtnAchievements), "hub.achievements", "icons/medal-gold");
+
+    const Widget store = bar.Row(12).Width(kRailWidth);
+    ui.m_CommentBtn = store.RoundButton(ON_TAP(ui, BtnComment), Style::Dark, "icons/heart", kSmallButton);
+    const DataStorage& build = Shared<DataStorage>();
+    store.RoundButton(ON_TAP(ui, Btn_Ad), Style::Dark, "icons/more-games", kSmallButton)
+        .Shown(build.m_BazaarBuildType || build.m_MyketBuildType);
+}
+
+}  // namespace
+
+void BuildMainMenuUI(Object& root) {
+    auto& ui = root.Add<MainMenuUI>();
+    const Widget screen = Screen(root);
+    AddShading(screen);
+
+    const Widget page = screen.Column().Fill().Padding(theme::kEdge, 4, theme::kEdge, 20);
+    root.Add<AlphaAnim>().m_CanvasGroup = page;
+    AddTopBar(ui, page);
+    const Widget middle = page.Row().Fill();
+    AddPlayButtons(ui, middle);
+    AddTeam(ui, middle);
+    AddRail(ui, middle);
+    AddBottomBar(ui, page);
+
+    AddRewardsPanel(ui, screen);
+    ui.m_WaitingPanel = WaitingPanel(screen, ON_TAP(ui, BtnStopCreaingAccount), "hub.creating-account");
+}
+
+}  // namespace pelmora

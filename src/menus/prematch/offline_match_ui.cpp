@@ -1,0 +1,64 @@
+#include "menus/prematch/offline_match_ui.h"
+
+#include "data/scene_names.h"
+#include "data/sound_gallery.h"
+#include "engine/scene/scene.h"
+#include "engine/text/unicode.h"
+#include "menus/backdrop/squad_customize.h"
+#include "ui/ui_system.h"
+
+namespace pelmora {
+namespace {
+
+/// The screen that a match of that mode is started from.
+const char* ScreenBefore(MatchModes mode) {
+    switch (mode) {
+        case MatchModes::Friendly: return "MainMenuUI";
+        case MatchModes::OfflineCup: return "OfflineCupUI";
+        case MatchModes::IranCup: return "IranCupUI";
+        case MatchModes::EnglishCup: return "EnglishCupUI";
+        case MatchModes::AsiaCup: return "AsiaCupUI";
+        case MatchModes::EuroCup: return "EuroCupUI";
+        case MatchModes::None: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void OfflineMatchUI::OnFirstFrame() {
+    ShowSide(SquadCustomize::kOwn, m_PlayerData.m_PlayerName, m_PlayerData.m_PlayerAvatarSprite);
+    FoundOpponent();
+    SubscribeToPowerReward();
+}
+
+void OfflineMatchUI::FoundOpponent() {
+    ShowSide(SquadCustomize::kOpponent, m_OpponentData.m_PlayerName, m_OpponentData.m_PlayerAvatarSprite);
+}
+
+void OfflineMatchUI::ShowSide(int side, std::string_view name, Picture logo) {
+    m_PlayerSquads[side]->SetActive(true);
+    m_PlayerNames[side]->SetText(ShapeRightToLeft(name));
+    m_PlayerLogos[side]->picture = std::move(logo);
+}
+
+void OfflineMatchUI::BtnStartMatch() {
+    if (RequirePowerChoice()) StartMatch();
+    SoundGallery::PlaySound("pop1");
+}
+
+bool OfflineMatchUI::StartMatch() {
+    m_GameplayData.m_FieldNum = m_DataStorage.m_FieldNumber;
+    m_GameplayData.m_BallNum = m_DataStorage.m_BallNumber;
+    m_GameplayData.m_WeatherNum = m_DataStorage.m_WeatherNumber;
+    LoadScene(kMatchScene);
+    return true;
+}
+
+void OfflineMatchUI::BtnExit() {
+    const char* screen = ScreenBefore(m_GameplayData.m_MatchMode);
+    if (screen && UISystem::ShowUI(screen)) UISystem::RemoveUI(Owner());
+    SoundGallery::PlaySound("pop1");
+}
+
+}  // namespace pelmora
