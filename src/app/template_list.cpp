@@ -4,10 +4,10 @@
 #include "match/figure/player_body.h"
 #include "match/match_scene.h"
 #include "match/scenery/scenery_templates.h"
+#include "menus/hub/templates.h"
 #include "menus/profile/player_account_ui.h"
 #include "menus/profile/player_info_ui.h"
 #include "menus/progression/experience_templates.h"
-#include "menus/hub/templates.h"
 #include "ui/templates.h"
 
 namespace pelmora {

@@ -10,7 +10,8 @@
 namespace pelmora {
 namespace {
 
-constexpr std::array kBaseSizes{Vec2(120, 140), Vec2(120, 100), Vec2(120, 100), Vec2(120, 100), Vec2(120, 100), Vec2(100, 90)};
+constexpr std::array kBaseSizes{Vec2(120, 140), Vec2(120, 100), Vec2(120, 100),
+                                Vec2(120, 100), Vec2(120, 100), Vec2(100, 90)};
 constexpr Vec2 kChosenGrowth{0, 20};
 constexpr float kRestingIconScale = 0.9f;
 constexpr int kBehindOtherScreens = -1;
@@ -32,7 +33,8 @@ void MainMenuTabsUI::SelectTab(int num) {
     const std::string& screen = m_TabUIs.at(num);
     if (m_CurrentTabObject) UISystem::RemoveUI(*m_CurrentTabObject);
     m_CurrentTabObject = UISystem::ShowUI(screen);
-    if (auto* canvas = m_CurrentTabObject ? m_CurrentTabObject->Find<Canvas>() : nullptr) canvas->order = kBehindOtherScreens;
+    if (auto* canvas = m_CurrentTabObject ? m_CurrentTabObject->Find<Canvas>() : nullptr)
+        canvas->order = kBehindOtherScreens;
 
     for (int tab = 0; const auto& button : m_TabButtons) {
         const bool chosen = tab == num;

@@ -8,8 +8,9 @@ struct Tab {
     const char *screen, *icon;
 };
 
-constexpr std::array kTabs{Tab{"OnlineGamesUI", "icons/globe"}, Tab{"SquadUI", "icons/shirt"}, Tab{"StadiumUI", "icons/pitch"},
-                           Tab{"CoinShopUI", "icons/shop"}, Tab{"AchievementsUI", "icons/medal-gold"}, Tab{"PlayerInfoUI", "icons/user"}};
+constexpr std::array kTabs{Tab{"OnlineGamesUI", "icons/globe"},       Tab{"SquadUI", "icons/shirt"},
+                           Tab{"StadiumUI", "icons/pitch"},           Tab{"CoinShopUI", "icons/shop"},
+                           Tab{"AchievementsUI", "icons/medal-gold"}, Tab{"PlayerInfoUI", "icons/user"}};
 
 }  // namespace
 

@@ -118,7 +118,8 @@ void AddRewardsPanel(MainMenuUI& ui, Widget screen) {
 
 void AddRail(MainMenuUI& ui, Widget middle) {
     const Widget rail = middle.Column().Width(kRailWidth).SlideIn(2 * kRailWidth, 0);
-    const Widget gift = MedallionButton(rail, ON_TAP(ui, BtnShowRewardsPanel), Style::Reward, "icons/gift", "hub.rewards");
+    const Widget gift =
+        MedallionButton(rail, ON_TAP(ui, BtnShowRewardsPanel), Style::Reward, "icons/gift", "hub.rewards");
     gift.Add<UIAnimLoop_RotateA>().m_StartDelay = 2;
     ui.m_PendingRewards = gift.Parent().Badge();
     ui.m_FreeCoinButton = AddFreeCoinButton(rail);

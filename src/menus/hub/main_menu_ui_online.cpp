@@ -18,7 +18,8 @@ constexpr int kNoConnectionPicture = 5;
 constexpr float kSignUpPause = 1, kAccountNoticeSeconds = 3;
 
 void ShowServerUnreachable() {
-    UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize("hub.no-server"), MessagePicture(kNoConnectionPicture));
+    UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize("hub.no-server"),
+                          MessagePicture(kNoConnectionPicture));
 }
 
 }  // namespace

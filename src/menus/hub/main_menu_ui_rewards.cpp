@@ -18,8 +18,10 @@ struct TimedPrize {
     const char* offerPicture;
 };
 
-constexpr TimedPrize kBox{&DataStorage::m_RandomReward, "RandomBoxUI", timer::kRandomBox, timer::kRandomBoxTitle, {25, 2}, "MessageImageFade_2"};
-constexpr TimedPrize kSpin{&DataStorage::m_RewardWheelCount, "RewardWheelUI", timer::kRewardWheel, timer::kRewardWheelTitle, {26, 1}, "MessageImageFade_1"};
+constexpr TimedPrize kBox{&DataStorage::m_RandomReward, "RandomBoxUI", timer::kRandomBox,
+                          timer::kRandomBoxTitle,       {25, 2},       "MessageImageFade_2"};
+constexpr TimedPrize kSpin{&DataStorage::m_RewardWheelCount, "RewardWheelUI", timer::kRewardWheel,
+                           timer::kRewardWheelTitle,         {26, 1},         "MessageImageFade_1"};
 
 int& Pending(const TimedPrize& prize) {
     return Shared<DataStorage>().*prize.pending;
@@ -29,7 +31,8 @@ void OpenOrOffer(const TimedPrize& prize, Callback<> watchVideo) {
     if (Pending(prize) > 0) {
         UISystem::ShowUI(prize.screen);
     } else if (TimerTitled(prize.timerTitle).IsOver()) {
-        auto& offer = *UISystem::ShowMessage_B("UIMessage_B", UIMessage_B::kWatchVideo, MessageText(prize.offer.text), nullptr);
+        auto& offer =
+            *UISystem::ShowMessage_B("UIMessage_B", UIMessage_B::kWatchVideo, MessageText(prize.offer.text), nullptr);
         offer.ShowPicture(prize.offerPicture, MessagePicture(prize.offer.picture));
         offer.f_Clicked_WatchVideoToUnlock = std::move(watchVideo);
     }

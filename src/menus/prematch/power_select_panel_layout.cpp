@@ -12,7 +12,11 @@ void AddPowerButton(PowerSelectPanel& panel, Widget row, const item::Power& powe
     button.onClick = {panel, &PowerSelectPanel::BtnPower, power.m_PowerNum};
 
     const Widget frame = card.Panel(Surface::ChosenCard).Named("img-frame").Fill();
-    frame.Icon(PictureOf("round", Style::Go), 50).At(Anchor::TopStart).Margin(-8, -10, 0, 0).Padding(0, 0, 0, 4).Icon("icons/check", 30);
+    frame.Icon(PictureOf("round", Style::Go), 50)
+        .At(Anchor::TopStart)
+        .Margin(-8, -10, 0, 0)
+        .Padding(0, 0, 0, 4)
+        .Icon("icons/check", 30);
 
     const Widget content = card.Column().Padding(10, 6, 10, 12);
     content.Icon(power.m_Icon, 96);
