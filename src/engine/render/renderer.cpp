@@ -67,9 +67,7 @@ void SetIcon(SDL_Window* window, const PictureData& icon) {
 Renderer::~Renderer() {
     for (const auto& texture : m_Resident) texture->m_Uploaded = nullptr;
     if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
-    if (!m_Window) return;
-    SDL_DestroyWindow(m_Window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_Window) SDL_DestroyWindow(m_Window);
 }
 
 void Renderer::OpenWindow(const std::string& title, const Picture& icon) {
@@ -105,6 +103,8 @@ void Renderer::OpenOffScreen() {
 void Renderer::Open(const char* title, Vec2 size, unsigned flags) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The graphics driver stays loaded until the process ends: unloading it strands the memory it keeps.
+    SDL_GL_LoadLibrary(nullptr);
     const auto create = [&](unsigned extra) {
         return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                 static_cast<int>(size.y), flags | extra);
