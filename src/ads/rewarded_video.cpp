@@ -21,4 +21,8 @@ void RequestVideo(std::string_view key, const Callback<>& grant, NoticeLife noti
     }
 }
 
+std::string_view VideoIcon() {
+    return Shared<Device>().GetPlatform() == Platform::Android ? "icons/video" : "";
+}
+
 }  // namespace pelmora

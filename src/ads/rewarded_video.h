@@ -18,4 +18,7 @@ void SubscribeToVideo(std::string_view key, Callback<> grant);
 /// A screen that needs a connection on every platform writes `if (RequireInternet()) RequestVideo(...)`.
 void RequestVideo(std::string_view key, const Callback<>& grant, NoticeLife notice = NoticeLife::OneSecond);
 
+/// The picture for such a button; none where it shows no video.
+std::string_view VideoIcon();
+
 }  // namespace pelmora

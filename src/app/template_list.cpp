@@ -1,13 +1,17 @@
 #include "app/template_list.h"
 
 #include "ads/templates.h"
+#include "competitions/daily/templates.h"
 #include "match/figure/player_body.h"
 #include "match/match_scene.h"
 #include "match/scenery/scenery_templates.h"
 #include "menus/hub/templates.h"
+#include "menus/news/daily_message_ui.h"
 #include "menus/profile/player_account_ui.h"
 #include "menus/profile/player_info_ui.h"
 #include "menus/progression/experience_templates.h"
+#include "menus/progression/templates.h"
+#include "menus/ranking/player_ranking_ui.h"
 #include "ui/templates.h"
 
 namespace pelmora {
@@ -25,6 +29,10 @@ void AddAllTemplates() {
     AddHubTemplates(screens);
     AddAdTemplates(screens);
     AddExperienceTemplates(screens);
+    AddRewardTemplates(screens);
+    AddDailyCompetitionTemplates(screens);
+    screens.Add("PlayerRankingUI", BuildPlayerRankingUI);
+    screens.Add("DailyMessageUI", BuildDailyMessageUI);
     screens.Add("PlayerAccountUI", BuildPlayerAccountUI);
     screens.Add("PlayerInfoUI", BuildPlayerInfoUI);
 }

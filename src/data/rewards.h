@@ -42,6 +42,9 @@ struct AchievementData {
     bool m_Achieved = false;
     bool m_GotReward = false;
 
+    bool IsFinished() const { return m_Achieved || Counter == CounterMax; }
+    bool IsClaimable() const { return IsFinished() && !m_GotReward; }
+
     /// Counts one step; the last one makes the reward claimable. Kept by the next DataStorage::SaveData().
     void AddCount() {
         if (m_Achieved) return;

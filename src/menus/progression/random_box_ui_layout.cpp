@@ -1,0 +1,47 @@
+#include "engine/audio/audio_source.h"
+#include "menus/progression/random_box_ui.h"
+#include "menus/shop/balance_panels.h"
+#include "ui/kit/frames.h"
+
+namespace pelmora {
+namespace {
+
+constexpr int kUpperBoxes = 4;
+constexpr float kBoxSide = 250, kSpacing = 280;
+
+RewardPumpkin_A& AddBox(Widget shelf, RandomBoxUI& ui, int number) {
+    const Widget place = shelf.TapArea(ON_TAP(ui, BtnBox, number)).Size(kSpacing, kBoxSide);
+    auto& box = place.Add<RewardPumpkin_A>();
+    box.m_light = place.Stack().Overlay().Rays(760, theme::kGold.WithAlpha(0.75f));
+    box.m_MainImage = place.Icon("rewards/box-closed", kBoxSide).Named("chest");
+    box.m_OpenPicture = FindPicture("rewards/box-open");
+    box.m_Particles = {AddParticles(place.Owner(), "twinkle"), AddParticles(place.Owner(), "treasure")};
+    const Widget prize = place.Icon("", 200).Named("prize").Shown(false);
+    prize.Owner().position.y = 150;
+    box.m_RewardImage = prize;
+    place.Add<Animator>("reward-box").m_LoopOffset = static_cast<float>(number) / Contents::kRewardBoxes;
+    place.Add<AudioSource>("pop4");
+    return box;
+}
+
+Widget AddShelf(Widget parent) {
+    const Widget shelf = parent.Row().Padding(30, 0, 30, 26);
+    shelf.Image("rewards/shelf").Overlay().At(Anchor::Bottom).Size(kFill, 72);
+    return shelf;
+}
+
+}  // namespace
+
+void BuildRandomBoxUI(Object& root) {
+    auto& ui = root.Add<RandomBoxUI>();
+    const auto [corner, body] = Page(root, "box.title", ON_TAP(ui, BtnClose), 0.85f);
+    AddBalances(corner, Balances::ShowOnly);
+    body.AsColumn(10).Rays(1700, Color::Hex(0x9a55e8, 0.4f));
+    ui.m_Hint = body.Title("box.hint", 60).Tint(theme::kGold).Margin(0, 0, 0, 20).Pulse();
+    const Widget upper = AddShelf(body).SlideIn(-500, 0), lower = AddShelf(body).SlideIn(500, 0);
+    for (int number = 0; number < Contents::kRewardBoxes; ++number) {
+        ui.m_RewardPumpkins[number] = AddBox(number < kUpperBoxes ? upper : lower, ui, number);
+    }
+}
+
+}  // namespace pelmora
