@@ -81,7 +81,6 @@ protected:
     /// Whether the account step ran to its end.
     bool StartAndSettle() {
         StartAsRegular();
-        Shared<DataStorage>().m_DailyMatchMenuUI = true;
         Settle();
         return Shared<GameplayData>().m_CheckCompleteDataTransfer;
     }
@@ -102,7 +101,7 @@ protected:
     }
 
     void AskToRegister(const std::string& email = kEmail) {
-        m_Driver->Open("PlayerInfoUI");
+        m_Driver->Tap("XPBarClick");
         m_Driver->Tap("Btn_ShowChangeEmailPanel");
         Fill("m_SignupInput:0", email);
         Fill("m_SignupInput:1", kPassword);
@@ -110,7 +109,7 @@ protected:
     }
 
     void AskToLogIn(const std::string& password = kPassword) {
-        if (!m_Driver->IsShown("PlayerInfoUI")) m_Driver->Open("PlayerInfoUI");
+        if (!m_Driver->IsShown("PlayerInfoUI")) m_Driver->Tap("XPBarClick");
         m_Driver->Tap("Btn_ShowLoginPanel");
         Fill("m_LoginInputs:0", kEmail);
         Fill("m_LoginInputs:1", password);
@@ -124,7 +123,7 @@ protected:
         AskToRegister();
         EXPECT_TRUE(Says(MessageText(22)));
         m_Driver->Tap("BtnClick:ok");
-        m_Driver->Open("PlayerInfoUI");
+        m_Driver->Tap("XPBarClick");
         m_Driver->Tap("BtnUploadData");
         EXPECT_TRUE(Says(MessageText(28)));
         return progress;
@@ -176,6 +175,8 @@ TEST_F(AccountJourney, GuestRegistersAndFindsEverythingOnOtherPhones) {
     AskToLogIn();
     m_Driver->Until("PlayerInfoUI");
     EXPECT_TRUE(Says(kEmail));
+    m_Driver->Tap("BtnBack");
+    EXPECT_TRUE(m_Driver->Shows("سارا") && m_Driver->Shows(TitleOf(Shared<Contents>().m_Kits[4])));
     EXPECT_EQ(Progress(), progress);
     ASSERT_TRUE(StartAndSettle());
     EXPECT_EQ(Progress(), progress);
@@ -235,7 +236,7 @@ TEST_F(AccountJourney, UnfinishedDownloadIsRepeatedAndNeverUploadedOver) {
 
 TEST_F(AccountJourney, ProfileChangesNameAndPictureAndCanBeStopped) {
     ASSERT_TRUE(StartAndSettle());
-    m_Driver->Open("PlayerInfoUI");
+    m_Driver->Tap("XPBarClick");
     m_Driver->Tap("Btn_ShowRenamePanel");
     Fill("m_NameInput", "  ");
     m_Driver->Tap("Btn_ApplyName");
@@ -254,7 +255,7 @@ TEST_F(AccountJourney, ProfileChangesNameAndPictureAndCanBeStopped) {
     EXPECT_FALSE(m_Driver->IsShown("PlayerInfoUI"));
     EXPECT_EQ(Sql().Query("SELECT m_Name FROM base").at(0).Text("m_Name"), "  آرش");
 
-    m_Driver->Open("PlayerInfoUI");
+    m_Driver->Tap("XPBarClick");
     for (const char* button : {"Btn_ShowIconPanel", "Btn_SelectIcon:9", "BtnClick:ok"}) m_Driver->Tap(button);
     EXPECT_TRUE(m_Driver->WaitFor([&] { return !m_Driver->IsShown("PlayerInfoUI"); }));
     ASSERT_TRUE(StartAndSettle());
@@ -263,8 +264,7 @@ TEST_F(AccountJourney, ProfileChangesNameAndPictureAndCanBeStopped) {
 
 TEST_F(AccountJourney, SignUpFormLeadsOnToRegistration) {
     ASSERT_TRUE(StartAndSettle());
-    m_Driver->Open("PlayerAccountUI");
-    m_Driver->Tap("BtnOpenSignup");
+    for (const char* button : {"XPBarClick", "Btn_ShowLoginPanel", "BtnOpenSignup"}) m_Driver->Tap(button);
     Fill("m_SignupInput:1", kEmail);
     m_Driver->Tap("ConfirmSignupBtn");
     EXPECT_TRUE(Says(Localize("account.invalid-input")));
@@ -275,6 +275,22 @@ TEST_F(AccountJourney, SignUpFormLeadsOnToRegistration) {
     EXPECT_TRUE(Says(MessageText(22)));
     EXPECT_EQ(Player().m_PlayerEmail, kEmail);
     EXPECT_EQ(Player().m_PlayerPassword, kPassword);
+}
+
+TEST_F(AccountJourney, HubGetsAnAccountForAPhoneThatStartedOffline) {
+    const auto goOnlineFromHub = [&] {
+        m_Options.device.m_Internet = false;
+        EXPECT_FALSE(StartAndSettle());
+        m_Driver->TheDevice().m_Internet = true;
+        Shared<DataStorage>().Coin = 0;  // so that the hub stays
+        m_Driver->Tap("BtnMultiplayer");
+        EXPECT_TRUE(Says(MessageText(22)));
+        EXPECT_TRUE(m_Driver->Shows("guest10001"));
+    };
+    goOnlineFromHub();
+    Install("reinstalled", m_Options.device.m_DeviceId);
+    goOnlineFromHub();
+    EXPECT_EQ(Rows("base"), 1);
 }
 
 TEST_F(AccountJourney, TwentyGuestsAtOnceAreAllDistinct) {

@@ -65,6 +65,7 @@ Task<bool> DbControl::GetDataFromPlayerDataAsync(int userId) {
     PlayerData& player = Shared<PlayerData>();
     if (userId == player.m_UserID) player.m_DownloadPending = false;
     player.SaveData();
+    m_Current->OnIdentityChanged.Raise();
     co_return true;
 }
 

@@ -1,7 +1,5 @@
 #include "backend/web/web_script_client.h"
 
-#include <ranges>
-
 #include "engine/core/data_file.h"
 #include "engine/core/parse.h"
 #include "engine/net/web.h"
@@ -23,8 +21,14 @@ Routine WebScriptClient::Post(std::string script, ReplyReader read, FormFields f
 }
 
 std::vector<std::string> SplitReply(std::string_view reply, char separator, int leastPieces) {
-    std::vector<std::string> pieces;
-    for (const auto piece : std::views::split(reply, separator)) pieces.emplace_back(piece.begin(), piece.end());
+    std::vector<std::string> pieces(1);
+    for (const char character : reply) {
+        if (character == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += character;
+        }
+    }
     if (std::ssize(pieces) < leastPieces) throw DataError(fmt::format("fewer than {} fields", leastPieces));
     return pieces;
 }

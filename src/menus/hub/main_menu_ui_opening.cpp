@@ -1,3 +1,4 @@
+#include "backend/store/db_control.h"
 #include "backend/web/check_daily_match.h"
 #include "backend/web/check_server_message.h"
 #include "data/time_control.h"
@@ -28,6 +29,7 @@ void MainMenuUI::OnFirstFrame() {
     Owner().Get<AlphaAnim>()->StartFadeIn(false);
     ShowTeam();
     Shared<Localization>().changedLanguage.Subscribe({*this, [this](const LanguageCode&) { ShowTeam(); }});
+    DbControl::m_Current->OnIdentityChanged.Subscribe({*this, &MainMenuUI::ShowTeam});
     ShowOpeningPopUps();
 }
 
