@@ -58,8 +58,12 @@ void ScrollView::Drag(Vec2 pixels) {
 }
 
 void ScrollView::Wheel(float notches) {
+    Glide(-notches * kUnitsPerNotch);
+}
+
+void ScrollView::Glide(float distance) {
     // The speed that friction brings to rest after exactly the distance wanted.
-    const float resting = std::clamp(m_Offset + m_Speed / kFriction - notches * kUnitsPerNotch, 0.f, Range());
+    const float resting = std::clamp(m_Offset + m_Speed / kFriction + distance, 0.f, Range());
     m_Speed = (resting - m_Offset) * kFriction;
 }
 

@@ -12,7 +12,13 @@ public:
 
     ScrollView();
 
+    /// How far it is scrolled, and how far it can be, as last laid out.
+    float Offset() const { return m_Offset; }
+    float Range() const;
+
     void ScrollToStart();
+    /// Scrolls smoothly by that distance, or as far as it goes.
+    void Glide(float distance);
     /// Scrolls at once, just far enough to show the whole of an element inside.
     void Reveal(const Element& element);
 
@@ -20,7 +26,6 @@ private:
     friend class CanvasSystem;
 
     int Axis() const { return layout.flow == Flow::Row ? 0 : 1; }
-    float Range() const;
     /// Which way the content moves on the screen when the offset grows.
     Vec2 Forward() const;
     float OffsetForPixels(Vec2 pixels) const;

@@ -1,0 +1,64 @@
+#include "menus/squad/accessory_select_panel.h"
+
+#include <algorithm>
+
+#include "data/sound_gallery.h"
+#include "menus/backdrop/squad_customize.h"
+
+namespace pelmora {
+namespace {
+
+/// The entry that stands for nothing of any kind.
+constexpr int kNone = 0;
+constexpr std::array kKinds{AccessoryType::glove, AccessoryType::shoe, AccessoryType::arm, AccessoryType::wrist};
+
+}  // namespace
+
+void AccessorySelectPanel::UpdateButtonList() {
+    Log("btn");
+    ShowList(m_ItemButtonPrefab, m_Contents.m_Accessories, {*this, &AccessorySelectPanel::SelectItem});
+}
+
+bool AccessorySelectPanel::SelectItem(int number, int /*secondNumber*/) {
+    const auto& accessory = m_Contents.m_Accessories.at(number);
+    if (accessory.Owned()) {
+        PutOn(number);
+        ShowCheck(number);
+        SetActive(false);
+    } else {
+        Offer(accessory, accessory.m_Icon, number, InGems(accessory), {*this, &AccessorySelectPanel::PurchaseAccessory});
+    }
+    SoundGallery::PlaySound("button32");
+    return true;
+}
+
+bool AccessorySelectPanel::PurchaseAccessory() {
+    auto& accessory = m_Contents.m_Accessories.at(m_TempItemsNum);
+    if (Purchase(accessory, InGems(accessory), kAccessoryXP)) UpdateButtonList();
+    return true;
+}
+
+bool AccessorySelectPanel::IsInUse(int number) const {
+    if (number != kNone) return WornOfKind(m_Contents.m_Accessories.at(number).m_Type) == number;
+    return std::ranges::all_of(kKinds, [this](AccessoryType kind) { return WornOfKind(kind) == kNone; });
+}
+
+int& AccessorySelectPanel::WornOfKind(AccessoryType kind) const {
+    static constexpr std::array kWorn{&DataStorage::m_GKGlovesNum, &DataStorage::m_ShoesNum, &DataStorage::m_ArmNum,
+                                      &DataStorage::m_WristNum};
+    return m_DataStorage.*kWorn.at(static_cast<int>(kind));
+}
+
+void AccessorySelectPanel::PutOn(int number) {
+    for (const AccessoryType kind : kKinds) {
+        if (number == kNone || kind == m_Contents.m_Accessories.at(number).m_Type) WornOfKind(kind) = number;
+    }
+    SquadCustomize& preview = SquadCustomize::Own();
+    preview.m_GloveNum = m_DataStorage.m_GKGlovesNum;
+    preview.m_ShoeNum = m_DataStorage.m_ShoesNum;
+    preview.m_ArmNum = m_DataStorage.m_ArmNum;
+    preview.m_WrestNum = m_DataStorage.m_WristNum;
+    preview.CreateTeam();
+}
+
+}  // namespace pelmora
