@@ -12,6 +12,7 @@
 #include "menus/progression/experience_templates.h"
 #include "menus/progression/templates.h"
 #include "menus/ranking/player_ranking_ui.h"
+#include "menus/shop/templates.h"
 #include "ui/templates.h"
 
 namespace pelmora {
@@ -27,6 +28,7 @@ void AddAllTemplates() {
     AddDialogTemplates(screens);
     AddRewardPopUpTemplates(screens);
     AddHubTemplates(screens);
+    AddShopTemplates(screens);
     AddAdTemplates(screens);
     AddExperienceTemplates(screens);
     AddRewardTemplates(screens);

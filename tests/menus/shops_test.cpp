@@ -256,7 +256,7 @@ TEST_F(ShopsTest, EveryWayThroughTheShopEndsAtOneHub) {
     const Names ways[]{
         {"BtnStore", "BtnClose"},
         {"BtnStore", "BtnKits", "ShowCoinShopUI:0", "BtnClose"},
-        {"BtnStore", "BtnKit:1", "BtnClick:no", "BtnExit"},
+        {"BtnStore", "BtnKit:3", "BtnClick:no", "BtnExit"},
         {"BtnStadium", "ShowCoinShopUI:1", "BtnEarn:0", "BtnClose", "BtnEarn:1", "BtnClose", "BtnClose"},
         {"ShowCoinShopUI:1", "BtnEarn:2", "BtnExitRewardsPanel"},
         {"ShowCoinShopUI:0", "BtnEarn:5"},

@@ -18,6 +18,7 @@ public:
     static VideoCycle FreeCoins();
     static VideoCycle FreePower();
 
+    int Length() const { return m_Length; }
     /// Begins the next cycle if the wait is over. Ask it every frame while a button shows the answer.
     bool IsAvailable() const;
     std::string Countdown() const { return CountdownText(TimerTitled(m_Title).TimeLeft()); }

@@ -2,9 +2,9 @@
 
 #include "ads/rewarded_video.h"
 #include "data/sound_gallery.h"
-#include "menus/free_rewards/free_rewards.h"
 #include "engine/device/device.h"
 #include "engine/text/unicode.h"
+#include "menus/free_rewards/free_rewards.h"
 #include "menus/hub/main_menu_ui.h"
 #include "menus/shop/powers_video_ui.h"
 #include "menus/squad/squad_ui.h"
@@ -48,7 +48,9 @@ void CoinShopUI::OnLateFrame() {
 void CoinShopUI::ShowFreeCoins() {
     const VideoCycle cycle = VideoCycle::FreeCoins();
     m_FreeCoinBtn->interactable = cycle.IsAvailable();
-    m_FreeCoinTxt->SetText(m_FreeCoinBtn->interactable ? InLanguage(InDisplayOrder("ﻮﺋﺪﯾﻭ ﯼﺎﺷﺎﻤﺗ"), Localize("common.watch-video")) : cycle.Countdown());
+    m_FreeCoinTxt->SetText(m_FreeCoinBtn->interactable
+                               ? InLanguage(InDisplayOrder("ﻮﺋﺪﯾﻭ ﯼﺎﺷﺎﻤﺗ"), Localize("common.watch-video"))
+                               : cycle.Countdown());
     for (int video = 0; const auto& mark : m_FreeCoinMarks) {
         mark->color = video++ < m_DataStorage.VideoCountSeen ? kWatchedTint : kWhite;
     }

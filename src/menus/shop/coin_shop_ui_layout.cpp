@@ -65,7 +65,8 @@ void AddCoins(CoinShopUI& ui, Widget page) {
     const Widget amount = AddExhibit(poster, FindPicture("rewards/coins-large"), 250).Title("", 76);
     amount.Says(fmt::format("+{}", kFreeCoinAmount)).Overlay().At(Anchor::Bottom).Margin(-16);
     const Widget marks = poster.Panel(Surface::Pill).AsRow(10).Padding(26, 8);
-    for (int video = 0; video < VideoCycle::FreeCoins().Length(); ++video) ui.m_FreeCoinMarks.push_back(marks.Icon("icons/video", 46));
+    for (int video = 0; video < VideoCycle::FreeCoins().Length(); ++video)
+        ui.m_FreeCoinMarks.push_back(marks.Icon("icons/video", 46));
     const Widget button = poster.Plate(ON_TAP(ui, BtnCoinPack, 0), Style::Go).Size(kFill, theme::kButtonHeight);
     ui.m_FreeCoinBtn = button;
     ui.m_FreeCoinTxt = button.Title("");

@@ -4,8 +4,8 @@
 #include "data/scene_names.h"
 #include "data/sound_gallery.h"
 #include "engine/scene/scene.h"
-#include "menus/free_rewards/free_rewards.h"
 #include "engine/text/unicode.h"
+#include "menus/free_rewards/free_rewards.h"
 #include "menus/shop/open_shop.h"
 #include "menus/shop/purchase.h"
 #include "ui/kit/widget.h"
@@ -56,7 +56,8 @@ void PowersVideoUI::ShowVideoButton() {
     m_PowerVideoBtn->interactable = available;
     UISystem::FindImage(m_PowerVideoBtn->Owner(), "img-video")->SetActive(available);
     UISystem::FindImage(m_PowerVideoBtn->Owner(), "img-time")->SetActive(!available);
-    m_PowerVideoTxt->SetText(available ? InLanguage(InDisplayOrder("ﻦﯿﺒﺑ ﻩﺎﺗﻮﮐ ﻮﯾﺪﯾﻭ"), Localize("common.watch-video")) : cycle.Countdown());
+    m_PowerVideoTxt->SetText(available ? InLanguage(InDisplayOrder("ﻦﯿﺒﺑ ﻩﺎﺗﻮﮐ ﻮﯾﺪﯾﻭ"), Localize("common.watch-video"))
+                                       : cycle.Countdown());
 }
 
 void PowersVideoUI::GivePower() {

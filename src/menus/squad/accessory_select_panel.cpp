@@ -26,7 +26,8 @@ bool AccessorySelectPanel::SelectItem(int number, int /*secondNumber*/) {
         ShowCheck(number);
         SetActive(false);
     } else {
-        Offer(accessory, accessory.m_Icon, number, InGems(accessory), {*this, &AccessorySelectPanel::PurchaseAccessory});
+        Offer(accessory, accessory.m_Icon, number, InGems(accessory),
+              {*this, &AccessorySelectPanel::PurchaseAccessory});
     }
     SoundGallery::PlaySound("button32");
     return true;

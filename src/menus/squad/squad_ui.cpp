@@ -36,7 +36,8 @@ std::vector<const Item*> InListOrder(std::vector<Item>& items) {
         item.m_ItemDefaultIndex = static_cast<int>(sorted.size());
         sorted.push_back(&item);
     }
-    std::ranges::stable_sort(sorted, {}, [](const Item* item) { return std::pair(!item->m_Unlocked, item->m_ItemIndex); });
+    std::ranges::stable_sort(sorted, {},
+                             [](const Item* item) { return std::pair(!item->m_Unlocked, item->m_ItemIndex); });
     return sorted;
 }
 

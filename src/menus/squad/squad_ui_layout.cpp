@@ -14,9 +14,10 @@ struct Strength {
     Color colour;
 };
 
-constexpr std::array<Strength, SquadUI::kStrengths> kStrengthRows{{{"squad.shot", "icons/boot", Color::Hex(0xff9a3c)},
-                                                                   {"squad.speed", "icons/sprint", theme::kGreen},
-                                                                   {"squad.defence", "icons/shield", Color::Hex(0x58b7ff)}}};
+constexpr std::array<Strength, SquadUI::kStrengths> kStrengthRows{
+    {{"squad.shot", "icons/boot", Color::Hex(0xff9a3c)},
+     {"squad.speed", "icons/sprint", theme::kGreen},
+     {"squad.defence", "icons/shield", Color::Hex(0x58b7ff)}}};
 
 void AddStrengths(SquadUI& ui, Widget column, int firstBar) {
     for (const auto& [textId, icon, colour] : kStrengthRows) {
