@@ -10,6 +10,7 @@
 #include "menus/profile/avatar_system.h"
 #include "menus/progression/xp_bar_add.h"
 #include "online/lobby/online_lobby_control.h"
+#include "online/lobby/rozede_lobby.h"
 #include "ui/animation/base_script_anim.h"
 #include "ui/ui_system.h"
 
@@ -26,6 +27,7 @@ void BuildMenuScene(Object& scene) {
     AddToScene<ImageManager>(scene);
     AddToScene<BaseScriptAnim>(scene);
     AddToScene<OnlineLobbyControl>(scene);
+    AddToScene<RozedeLobby>(scene);
     AddAdService(scene);
     AddToScene<XPBarAdd>(scene);
 

@@ -1,6 +1,7 @@
 #include "app/template_list.h"
 
 #include "ads/templates.h"
+#include "clans/templates.h"
 #include "competitions/daily/templates.h"
 #include "match/figure/player_body.h"
 #include "match/match_scene.h"
@@ -30,6 +31,7 @@ void AddAllTemplates() {
     AddHubTemplates(screens);
     AddShopTemplates(screens);
     AddAdTemplates(screens);
+    AddClanTemplates(screens);
     AddExperienceTemplates(screens);
     AddRewardTemplates(screens);
     AddDailyCompetitionTemplates(screens);
