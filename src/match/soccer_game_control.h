@@ -92,7 +92,7 @@ private:
     void StartPlay();
     void LineUp();
     void LockGoals(bool locked);
-    void SettleClanMatch();
+    void SettleClanMatch(bool forfeited);
 
     Contents& m_Content = Shared<Contents>();
     DataStorage& m_DataStorage = Shared<DataStorage>();

@@ -120,11 +120,12 @@ Routine SoccerGameControl::Co_HandleScore(int team) {
 }
 
 Routine SoccerGameControl::Co_HandleGameEnd() {
-    m_GameplayData.m_GameEnded = true;
+    // Only a player who forfeits has ended the match before this.
+    const bool forfeited = std::exchange(m_GameplayData.m_GameEnded, true);
     for (const auto& team : m_Teams) team->ResetPlayersJobs();
     Celebrate(*m_Teams[ResultByScore() == 0 ? 0 : 1]);
     m_GameState = GameStates::MatchEnd;
-    if (m_GameplayData.IsOnline() && m_GameplayData.m_IsClanMatch) SettleClanMatch();
+    if (m_GameplayData.IsOnline() && m_GameplayData.m_IsClanMatch) SettleClanMatch(forfeited);
 
     ShowJoystick(false);
     for (const char* screen : {kHud, kKickOffBanner, kGoalBanner}) UISystem::RemoveUI(screen);
@@ -134,13 +135,15 @@ Routine SoccerGameControl::Co_HandleGameEnd() {
     UISystem::ShowUI("SoccerEndUI");
 }
 
-void SoccerGameControl::SettleClanMatch() {
+void SoccerGameControl::SettleClanMatch(bool forfeited) {
     RozedePlayerData& clan = m_RozedePlayerData;
     const auto opponent = std::ranges::find(clan.m_OpponentMemberIds, m_OpponentData.m_PlayerID);
     if (opponent != clan.m_OpponentMemberIds.end()) {
         clan.m_PlayedWithMember[opponent - clan.m_OpponentMemberIds.begin()] = true;
         clan.SaveData();
     }
+    // The phone that stayed reports a forfeit.
+    if (forfeited) return;
 
     const auto report = [this](bool firstClanWon) {
         m_OnClanMatchScore.Raise(firstClanWon ? kClanWinPoints : kClanLossPoints,

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/unicode.h"
 #include "online/lobby/online_lobby_control.h"
+#include "online/lobby/rozede_lobby.h"
 #include "online/match_control.h"
 #include "online/protocol/payload.h"
 #include "online/protocol/player_data_message.h"
@@ -26,6 +27,8 @@ bool NeedsPayload(MessageCodes::Code code) {
 
 void ReturnToHub() {
     UISystem::RemoveUI("FindMatchUI");
+    UISystem::RemoveUI("RozedeFightMainUI");
+    if (RozedeLobby::m_Main) RozedeLobby::m_Main->StopClanSearch();
     if (!UISystem::FindOpenUIByName("MainMenuUI")) UISystem::ShowUI("MainMenuUI");
 }
 

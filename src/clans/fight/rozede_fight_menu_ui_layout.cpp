@@ -38,7 +38,8 @@ void AddOpponent(RozedeFightMenuUI& ui, Widget body) {
     nobody.Title("clans.rival", 44).Tint(theme::kMuted);
 
     ClanMemeberPanel& panel = AddClanPanel(place, Style::Danger, "clans/shirt-rival");
-    const Widget invite = Widget(panel.Owner()).PopIn().Button(ON_TAP(ui, InviteClan), Style::Go, "clans.invite", "icons/swords");
+    const Widget invite =
+        Widget(panel.Owner()).PopIn().Button(ON_TAP(ui, InviteClan), Style::Go, "clans.invite", "icons/swords");
     panel.m_BtnInvite = invite.Width(kFill);
     ui.m_ClanPanels[1] = panel;
 }

@@ -14,12 +14,14 @@ void RozedeCreateGroup::OnFirstFrame() {
 }
 
 void RozedeCreateGroup::BtnCreateGroup() {
-    if (Check() && RequireFreeAgent()) RozedeMainUI::Perform([this] { return Create(m_NameInput->Text(), LevelLimitNum); });
+    if (Check() && RequireFreeAgent())
+        RozedeMainUI::Perform([this] { return Create(m_NameInput->Text(), LevelLimitNum); });
 }
 
 Task<> RozedeCreateGroup::Create(std::string name, int levelLimit) {
     auto founding = ClaimName(name, [=, player = Shared<PlayerData>()] {
-        return DbControlRozede::InsertDataAsync(name, levelLimit, player.m_PlayerEmail, std::to_string(player.m_UserID));
+        return DbControlRozede::InsertDataAsync(name, levelLimit, player.m_PlayerEmail,
+                                                std::to_string(player.m_UserID));
     });
     const bool founded = co_await founding;
     if (!founded) co_return;

@@ -75,8 +75,10 @@ void AddBasePanel(RozedeMainUI& ui, Widget parent) {
     const Widget row = parent.Stack().Size(kFill, kButtonsHeight).Row(28).Fill().SlideIn(0, -200);
     ui.m_BasePanel = row;
     ui.m_BtnJoinGroup = AddBaseButton(row, ON_TAP(ui, BtnShowJoinGroup), Style::Main, "clans.join", "icons/user-add");
-    ui.m_BtnCreateGroup = AddBaseButton(row, ON_TAP(ui, BtnShowCreateGroup), Style::Clan, "clans.create", "icons/shield");
-    ui.m_BtnRanking = AddBaseButton(row, ON_TAP(ui, Btn_LeaderBoardRozede), Style::Main, "clans.ranking", "icons/podium");
+    ui.m_BtnCreateGroup =
+        AddBaseButton(row, ON_TAP(ui, BtnShowCreateGroup), Style::Clan, "clans.create", "icons/shield");
+    ui.m_BtnRanking =
+        AddBaseButton(row, ON_TAP(ui, Btn_LeaderBoardRozede), Style::Main, "clans.ranking", "icons/podium");
     ui.m_BtnEditGroup = AddBaseButton(row, ON_TAP(ui, BtnShowEditGroup), Style::Clan, "clans.edit", "icons/edit");
     ui.m_BtnRemoveGroup = AddBaseButton(row, ON_TAP(ui, BtnShowLeaveGroup), Style::Danger, "clans.leave", "icons/exit");
 }

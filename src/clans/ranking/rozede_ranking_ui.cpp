@@ -28,7 +28,8 @@ Routine RozedeRankingUI::Co_LoadRanks() {
     for (const RozedeLeaderBoardData& entry : m_RozedeLeaderBoardData) {
         m_RankButtons.emplace_back(AddRow(entry, entry.m_GroupNum + 1));
         if (entry.m_GroupNum >= kMedalPlaces) continue;
-        m_Podium->Show(entry.m_GroupNum, entry.m_GroupName, FindPicture(fmt::format("clans/place-{}", entry.m_GroupNum)));
+        m_Podium->Show(entry.m_GroupNum, entry.m_GroupName,
+                       FindPicture(fmt::format("clans/place-{}", entry.m_GroupNum)));
     }
     m_EmptyState->SetActive(m_RozedeLeaderBoardData.empty());
 

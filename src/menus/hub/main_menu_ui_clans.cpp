@@ -1,6 +1,6 @@
-
 #include "data/sound_gallery.h"
 #include "menus/hub/main_menu_ui.h"
+#include "online/lobby/rozede_lobby.h"
 #include "ui/dialogs/messages.h"
 
 namespace pelmora {
@@ -22,6 +22,7 @@ Routine MainMenuUI::Co_Rozede() {
     co_await Co_AskServer();
     if (IsServerThere()) {
         co_await Co_EnsureAccount();
+        co_await RozedeLobby::m_Main->GetInitialData();
         LeaveFor("RozedeMainUI");
     }
     m_RozedeMenuWait->SetActive(false);
@@ -38,7 +39,10 @@ Routine MainMenuUI::Co_RozedeFight() {
     m_RozedeFightBtn->interactable = false;
     m_RozedeFightWait->SetActive(true);
     co_await Co_AskServer();
-    if (IsServerThere()) EnterClanFight();
+    if (IsServerThere()) {
+        co_await RozedeLobby::m_Main->GetInitialData();
+        EnterClanFight();
+    }
     m_RozedeFightBtn->interactable = true;
     m_RozedeFightWait->SetActive(false);
     m_IsCheckingRozedeFight = false;
