@@ -14,6 +14,7 @@
 #include "menus/progression/templates.h"
 #include "menus/ranking/player_ranking_ui.h"
 #include "menus/shop/templates.h"
+#include "online/templates.h"
 #include "ui/templates.h"
 
 namespace pelmora {
@@ -32,6 +33,7 @@ void AddAllTemplates() {
     AddShopTemplates(screens);
     AddAdTemplates(screens);
     AddClanTemplates(screens);
+    AddOnlineTemplates(screens);
     AddExperienceTemplates(screens);
     AddRewardTemplates(screens);
     AddDailyCompetitionTemplates(screens);

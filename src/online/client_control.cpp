@@ -10,6 +10,7 @@
 #include "online/match_control.h"
 #include "online/protocol/payload.h"
 #include "online/protocol/player_data_message.h"
+#include "online/screens/find_match_ui.h"
 #include "ui/dialogs/messages.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
@@ -26,7 +27,7 @@ bool NeedsPayload(MessageCodes::Code code) {
 }
 
 void ReturnToHub() {
-    UISystem::RemoveUI("FindMatchUI");
+    UISystem::RemoveUI(FindMatchUI::kName);
     UISystem::RemoveUI("RozedeFightMainUI");
     if (RozedeLobby::m_Main) RozedeLobby::m_Main->StopClanSearch();
     if (!UISystem::FindOpenUIByName("MainMenuUI")) UISystem::ShowUI("MainMenuUI");

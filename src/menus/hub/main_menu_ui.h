@@ -105,6 +105,8 @@ private:
     /// Starts a guest sign-up for a player without an account, and gives it a moment.
     Routine Co_EnsureAccount();
     Routine Co_Multiplayer();
+    /// The way to the older lobby screen; nothing starts it.
+    Routine Co_CheckOnline();
     Routine Co_Rozede();
     Routine Co_RozedeFight();
     void EnterClanFight();

@@ -5,6 +5,7 @@
 #include "data/store_links.h"
 #include "menus/hub/main_menu_ui.h"
 #include "menus/shop/open_shop.h"
+#include "online/client_control.h"
 #include "online/lobby/online_lobby_control.h"
 #include "ui/dialogs/messages.h"
 #include "ui/localization/texts.h"
@@ -40,6 +41,7 @@ Routine MainMenuUI::Co_Multiplayer() {
             ShowDialog(UIMessage_B::kNotice, kTooFewCoins).f_Clicked_OK = {*this, &MainMenuUI::ShowCoinShop};
         } else {
             LeaveFor("FindMatchUI");
+            ClientControl::Current->StartConnection();
         }
     } else if (IsServerThere()) {
         auto& dialog = ShowDialog(UIMessage_B::kUpdateGame, kOutOfDate);
@@ -48,6 +50,14 @@ Routine MainMenuUI::Co_Multiplayer() {
     }
     m_MultiWait->SetActive(false);
     m_IsCheckingMulti = false;
+}
+
+Routine MainMenuUI::Co_CheckOnline() {
+    constexpr float kPause = 0.2f;
+    co_await Seconds(kPause);
+    if (!RequireInternet(NoticeLife::UntilClosed)) co_return;
+    LeaveFor("ConnectLobbyUI");
+    ClientControl::Current->StartConnection();
 }
 
 Routine MainMenuUI::Co_AskServer() {

@@ -3,8 +3,6 @@
 #include "data/scene_names.h"
 #include "data/sound_gallery.h"
 #include "engine/scene/scene.h"
-#include "engine/text/unicode.h"
-#include "menus/backdrop/squad_customize.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -27,19 +25,9 @@ const char* ScreenBefore(MatchModes mode) {
 }  // namespace
 
 void OfflineMatchUI::OnFirstFrame() {
-    ShowSide(SquadCustomize::kOwn, m_PlayerData.m_PlayerName, m_PlayerData.m_PlayerAvatarSprite);
+    ShowPlayer();
     FoundOpponent();
     SubscribeToPowerReward();
-}
-
-void OfflineMatchUI::FoundOpponent() {
-    ShowSide(SquadCustomize::kOpponent, m_OpponentData.m_PlayerName, m_OpponentData.m_PlayerAvatarSprite);
-}
-
-void OfflineMatchUI::ShowSide(int side, std::string_view name, Picture logo) {
-    m_PlayerSquads[side]->SetActive(true);
-    m_PlayerNames[side]->SetText(ShapeRightToLeft(name));
-    m_PlayerLogos[side]->picture = std::move(logo);
 }
 
 void OfflineMatchUI::BtnStartMatch() {

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "ads/rewarded_video.h"
+#include "data/opponent_data.h"
 #include "data/sound_gallery.h"
 #include "engine/core/random.h"
+#include "engine/text/unicode.h"
+#include "menus/backdrop/squad_customize.h"
 #include "menus/prematch/power_select_panel.h"
 #include "ui/dialogs/messages.h"
 
@@ -19,6 +22,22 @@ Message WithAnyPower(int text) {
 }
 
 }  // namespace
+
+void PowerChoiceScreen::ShowPlayer() {
+    const PlayerData& player = Shared<PlayerData>();
+    ShowSide(SquadCustomize::kOwn, player.m_PlayerName, player.m_PlayerAvatarSprite);
+}
+
+void PowerChoiceScreen::ShowOpponent() {
+    const OpponentData& opponent = Shared<OpponentData>();
+    ShowSide(SquadCustomize::kOpponent, opponent.m_PlayerName, opponent.m_PlayerAvatarSprite);
+}
+
+void PowerChoiceScreen::ShowSide(int side, std::string_view name, Picture logo) {
+    m_PlayerSquads[side]->SetActive(true);
+    m_PlayerNames[side]->SetText(ShapeRightToLeft(name));
+    m_PlayerLogos[side]->picture = std::move(logo);
+}
 
 void PowerChoiceScreen::SubscribeToPowerReward() {
     SubscribeToVideo(placement::kPowerVideo, {*this, &PowerChoiceScreen::HandleGetPowerReward});

@@ -34,6 +34,7 @@ void PowerSelectPanel::BtnPower(int num) {
 }
 
 void PowerSelectPanel::BtnAdd() {
+    m_OnLeaveForShop();
     OpenShop(shop_tab::kPowers);
 }
 

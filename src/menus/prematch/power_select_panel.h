@@ -17,6 +17,7 @@ public:
     std::vector<Handle<Label>> m_PowerCounts;
     /// The slot that took the last choice.
     int m_Last = 0;
+    Callback<> m_OnLeaveForShop;
 
     /// A third choice replaces the older of the two.
     void BtnPower(int num);

@@ -1,8 +1,11 @@
 #include "online/lobby/online_lobby_control.h"
 
 #include "engine/core/random.h"
+#include "engine/text/unicode.h"
+#include "menus/profile/avatar_system.h"
 #include "online/client_control.h"
 #include "online/lobby/opponent.h"
+#include "online/screens/find_match_ui.h"
 #include "ui/dialogs/messages.h"
 
 namespace pelmora {
@@ -11,6 +14,7 @@ namespace {
 constexpr int kRequests = 7;
 constexpr float kBetweenRequests = 1, kComputerShownFor = 2;
 constexpr Message kFriendNotFound{77, 48};
+constexpr std::size_t kShortestId = 5;
 
 constexpr int kComputerLevel = 4;
 /// The computer's side is drawn from the first so many of each list.
@@ -48,6 +52,7 @@ Routine OnlineLobbyControl::Co_StartAIMatch() {
     m_State = kWaitingToStartGame;
     GenerateAIOpponent();
     ShowOpponentSquad();
+    if (auto* screen = FindMatchUI::Open()) screen->FoundOpponent();
     TakeSide(0);
     co_await Seconds(kComputerShownFor);
 
@@ -65,6 +70,14 @@ void OnlineLobbyControl::GenerateAIOpponent() {
     m_OpponentData.m_KitNum = RandomInt(0, kComputerKits);
     m_OpponentData.m_BallNum = RandomInt(0, kComputerBalls);
     m_OpponentData.m_FieldNum = RandomInt(0, kComputerStadiums);
+}
+
+void OnlineLobbyControl::UpdateOpponentAvatar() {
+    m_OpponentData.m_PlayerAvatarSprite = AvatarSystem::m_Main->m_GeneratedAvatar;
+}
+
+bool OnlineLobbyControl::CanNameFriend(std::string_view text) {
+    return DecodeUtf8(text).size() >= kShortestId;
 }
 
 void OnlineLobbyControl::FindFriend(std::string_view friendName) {
@@ -89,7 +102,8 @@ void OnlineLobbyControl::HandleFoundMatch(std::string_view data) {
     m_State = kWaitingToStartGame;
     const auto card = PlayerDataMessage::FromJson(data);
     if (!card) return;
-    TakeOpponent(*card, *this);
+    TakeOpponent(*card);
+    if (auto* screen = FindMatchUI::Open()) screen->FoundOpponent();
 }
 
 void OnlineLobbyControl::HandleStartMatch(std::string_view data) {
@@ -105,10 +119,14 @@ void OnlineLobbyControl::StartQuickMatch() {
     LoadOnlineMatch();
 }
 
-void OnlineLobbyControl::HandleInvited(std::string_view /*data*/) {}
+void OnlineLobbyControl::HandleInvited(std::string_view data) {
+    if (auto* screen = FindMatchUI::Open()) screen->HandleInvited(data);
+}
 
 void OnlineLobbyControl::HandleFriendNotFound() {
     if (RequireInternet(NoticeLife::UntilClosed)) ShowNotice(kFriendNotFound);
+    // Or a mistyped id would leave every button of the search screen dead.
+    StopFinding();
 }
 
 }  // namespace pelmora

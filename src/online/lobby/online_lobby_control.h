@@ -26,6 +26,9 @@ public:
     /// For the older lobby screen; nothing raises them.
     Event<const LobbyMessage&> OnFoundMatch, OnInvited, OnNotFound;
 
+    /// Anything shorter than a user id is not worth sending.
+    static bool CanNameFriend(std::string_view text);
+
     // A search and a friend request start only while the lobby is idle.
     void StartFindMatch();
     void FindFriend(std::string_view friendName);
@@ -39,6 +42,8 @@ public:
 
     void StartQuickMatch();
     void GenerateAIOpponent();
+    /// Gives the opponent the avatar that was generated last.
+    void UpdateOpponentAvatar();
 
 private:
     void OnCreate() override;

@@ -5,11 +5,13 @@
 #include "data/opponent_data.h"
 #include "data/scene_names.h"
 #include "engine/scene/scene.h"
+#include "menus/backdrop/squad_customize.h"
+#include "menus/profile/avatar_system.h"
 #include "online/protocol/payload.h"
 
 namespace pelmora {
 
-void TakeOpponent(const PlayerDataMessage& card, Component& /*lobby*/) {
+void TakeOpponent(const PlayerDataMessage& card) {
     OpponentData& opponent = Shared<OpponentData>();
     opponent.m_PlayerLevel = card.Lv;
     opponent.m_PlayerName = card.Nm;
@@ -21,11 +23,14 @@ void TakeOpponent(const PlayerDataMessage& card, Component& /*lobby*/) {
     opponent.m_IconNum = card.Av;
     opponent.m_AvatarParts = card.Avp;
     opponent.m_ClanName = card.CN;
-    opponent.m_PlayerAvatarSprite = Shared<Contents>().m_PlayerAvatars[std::max(card.Av, 0)];
+    opponent.m_PlayerAvatarSprite = AvatarSystem::m_Main->PictureFor(card.Av, card.Avp);
     ShowOpponentSquad();
 }
 
-void ShowOpponentSquad() {}
+void ShowOpponentSquad() {
+    const OpponentData& opponent = Shared<OpponentData>();
+    SquadCustomize::Opponent().ShowSide(opponent.m_KitNum, opponent.m_PlayersNum);
+}
 
 std::optional<int> ReadSide(std::string_view data) {
     Payload fields(data);

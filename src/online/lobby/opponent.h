@@ -2,16 +2,13 @@
 
 #include <string_view>
 
-#include "data/prelude.h"
-#include "engine/scene/component.h"
 #include "online/protocol/player_data_message.h"
 
 // What the quick-match lobby and the clan lobby both do between finding an opponent and kick-off.
 namespace pelmora {
 
-/// Makes the card's player the opponent, but for his id, and dresses the opponent's squad preview. A drawn avatar
-/// arrives a moment later, if the lobby is still there.
-void TakeOpponent(const PlayerDataMessage& card, Component& lobby);
+/// Makes the card's player the opponent, but for his id, and dresses the opponent's squad preview.
+void TakeOpponent(const PlayerDataMessage& card);
 
 /// Dresses the menu's second squad preview as the opponent.
 void ShowOpponentSquad();

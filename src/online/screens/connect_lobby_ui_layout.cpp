@@ -75,9 +75,9 @@ void BuildOnlineTrainingUI(Object& root) {
     const Widget body = Window(screen, "online.how-to", Style::Compete, {1240, kAuto}, close).body;
 
     const Widget steps = body.Row(20).Size(kFill, 400);
-    for (const auto& [icon, textId] : {std::pair("icons/globe", "online.how-to-find"),
-                                       std::pair("icons/clock", "online.how-to-play"),
-                                       std::pair("icons/trophy", "online.how-to-win")}) {
+    for (const auto& [icon, textId] :
+         {std::pair("icons/globe", "online.how-to-find"), std::pair("icons/clock", "online.how-to-play"),
+          std::pair("icons/trophy", "online.how-to-win")}) {
         const Widget step = steps.Panel(Surface::Well).Fill().AsColumn(16).Padding(24);
         step.Icon(icon, 160).Float();
         step.Sentence(textId).Fill();
