@@ -206,7 +206,7 @@ void RozedeLobby::HandleFoundMatch(std::string_view data) {
     m_FoundMatch = true;
     m_State = kWaitingToStartGame;
     if (const auto card = PlayerDataMessage::FromJson(data)) {
-        TakeOpponent(*card, *this);
+        TakeOpponent(*card);
         Shared<OpponentData>().m_PlayerID = card->ID;
     }
 }
