@@ -10,6 +10,7 @@
 #include "data/time_control.h"
 #include "menus/profile/avatar_system.h"
 #include "menus/progression/xp_bar_add.h"
+#include "online/client_control.h"
 #include "online/match_control.h"
 #include "ui/animation/base_script_anim.h"
 #include "ui/ui_system.h"
@@ -28,7 +29,8 @@ void BuildMatchScene(Object& scene) {
     AddToScene<AppMetricaLogingEvents>(scene);
     AddToScene<XPBarAdd>(scene);
     AddToScene<UISystem>(scene);
-    BuildMatch(scene);
+    SoccerGameControl& match = BuildMatch(scene);
+    match.m_OnHangUp.Subscribe({match, [] { ClientControl::Current->CloseConnection(true); }});
     AddClanMatchReport(scene);
 }
 

@@ -6,6 +6,7 @@
 #include "match/figure/player_body.h"
 #include "match/match_scene.h"
 #include "match/scenery/scenery_templates.h"
+#include "match/screens/templates.h"
 #include "menus/hub/templates.h"
 #include "menus/news/daily_message_ui.h"
 #include "menus/profile/player_account_ui.h"
@@ -27,6 +28,7 @@ void AddAllTemplates() {
 
     Templates& screens = Shared<UIData>().m_UIPrefabs;
     screens.Add("SplashUI", BuildSplashUI);
+    AddMatchScreenTemplates(screens);
     AddDialogTemplates(screens);
     AddRewardPopUpTemplates(screens);
     AddHubTemplates(screens);

@@ -5,6 +5,7 @@
 #include "match/pitch/camera_control.h"
 #include "match/pitch/field.h"
 #include "match/powers/powers_control.h"
+#include "match/screens/screen_names_control.h"
 #include "match/team/team_creator.h"
 
 namespace pelmora {
@@ -32,6 +33,7 @@ SoccerGameControl& BuildMatch(Object& root) {
     Object& camera = root.AddChild("Camera", {0, 0, CameraControl::kDepth});
     camera.Add<CameraControl>(camera.Add<Camera>());
 
+    Instantiate(BuildScreenNames, "ScreenNames", root);
     Instantiate(BuildJoystick, "Joystick", root);
 
     auto& crowd = root.AddChild("CrowdNoise").Add<AudioSource>("crowd");

@@ -96,6 +96,13 @@ void SoccerGameControl::HandleGameEnd() {
     Run(Co_HandleGameEnd());
 }
 
+void SoccerGameControl::Abandon() {
+    m_Ending = true;
+    m_GameState = GameStates::MatchEnd;
+    StopRoutines();
+    StopPlay();
+}
+
 void SoccerGameControl::ContinueHalfTime() {
     if (m_GameState == GameStates::HalfTime) Run(Co_ContinueHalfTime());
 }

@@ -35,8 +35,12 @@ public:
 
     /// The points of a clan fight's first and second clan; raised on the one phone that has to report them.
     Event<int, int> m_OnClanMatchScore;
-    /// The nation that the player leads in the Asia cup.
-    std::function<const item::Kit&()> m_AsiaCupKit;
+    /// The two scores of a competition match, the player's first; raised once, when he goes on from the end screen.
+    Event<std::array<int, 2>> m_OnCompetitionResult;
+    /// The player is done with the game server.
+    Event<> m_OnHangUp;
+    /// The nation that the player leads in the Asia cup, and the one he meets.
+    std::function<const item::Kit&()> m_AsiaCupKit, m_AsiaCupRivalKit;
 
     void CheckMatchEnd();
     /// The ball has crossed the line of that goal.
@@ -45,6 +49,8 @@ public:
     void HandleScore(int team);
     /// Starts the end sequence; it runs once however often it is asked for.
     void HandleGameEnd();
+    /// Stops the match where it stands, for a player who walks out: no end screen follows and nothing is paid.
+    void Abandon();
     void ContinueHalfTime();
 
     void PauseGame();
@@ -75,6 +81,7 @@ private:
     void CreatePitch();
     void CreateTeams();
     void CreateSquads();
+    void ReportStart() const;
 
     void ReadDebugKeys();
     void CountDownSlowMotion();

@@ -6,6 +6,7 @@
 #include "match/pitch/camera_control.h"
 #include "match/pitch/field.h"
 #include "match/powers/powers_control.h"
+#include "match/screens/banners.h"
 #include "match/soccer_game_control.h"
 #include "ui/ui_system.h"
 
@@ -103,6 +104,7 @@ Routine SoccerGameControl::Co_HandleScore(int team) {
     co_await Seconds(kBeforeGoalBanner);
 
     const Handle<Object> banner = UISystem::ShowUI(kGoalBanner);
+    banner->Get<GoalUI>()->m_Multiply->SetActive(countsDouble);
     co_await Seconds(kBannerTime);
 
     if (banner) UISystem::RemoveUI(*banner);

@@ -1,7 +1,9 @@
+#include "ads/app_metrica_loging_events.h"
 #include "engine/scene/scene.h"
 #include "match/pitch/field.h"
 #include "match/soccer_game_control.h"
 #include "match/team/team_creator.h"
+#include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -39,6 +41,13 @@ void SoccerGameControl::OnFirstFrame() {
     CreatePitch();
     CreateTeams();
     CreateSquads();
+    if (m_DataStorage.CheckInternet()) ReportStart();
+}
+
+void SoccerGameControl::ReportStart() const {
+    const GameModes mode = m_GameplayData.m_GameMode;
+    const bool standIn = mode == GameModes::MultiplayerAI;
+    AppMetricaLogingEvents::m_Current->SendPlayedGame(!standIn && mode != GameModes::Singleplayer, standIn);
 }
 
 // The hints speak to side 0, and nothing else chooses an opponent for them.
@@ -46,8 +55,8 @@ void SoccerGameControl::PrepareTutorial() {
     m_GameplayData.m_MyTeam = 0;
     m_GameplayData.m_MatchMode = MatchModes::None;
     m_OpponentData = {};
-    m_OpponentData.m_PlayerName = m_Content.m_RandomPlayerNames.front();
-    m_OpponentData.m_PlayerAvatarSprite = m_Content.m_PlayerAvatars.front();
+    m_OpponentData.m_PlayerName = Localize("tutorial.coach");
+    m_OpponentData.m_PlayerAvatarSprite = FindPicture("portraits/coach");
     m_OpponentData.m_KitNum = m_DataStorage.m_KitNumber == 0 ? 1 : 0;
     m_OpponentData.m_PlayersNum = kTutorialOpponents;
 }

@@ -2,6 +2,7 @@
 #include "data/scene_names.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/screen.h"
+#include "match/screens/templates.h"
 #include "support/journey_test.h"
 #include "ui/localization/language_switcher.h"
 #include "ui/ui_system.h"
@@ -50,8 +51,10 @@ TEST_P(EveryScreenTest, OpensWithNothingMissingOrOutOfReach) {
     SwitchLanguage(GetParam());
     Shared<DataStorage>().Coin = 25000;
 
+    Templates matchScreens;
+    AddMatchScreenTemplates(matchScreens);
     for (const auto& [name, build] : Shared<UIData>().m_UIPrefabs.All()) {
-        LoadScene(kMenuScene);
+        LoadScene(matchScreens.Find(name) ? kMatchScene : kMenuScene);
         m_Driver->Wait(0.1f);
         OpenAndInspect(name);
     }

@@ -2,6 +2,7 @@
 
 #include "data/sound_gallery.h"
 #include "match/match_peer.h"
+#include "match/screens/soccer_in_game_ui.h"
 #include "match/soccer_game_control.h"
 
 namespace pelmora {
@@ -36,6 +37,7 @@ void PowersControl::ApplyPower(int powerNum, bool selfCalled) {
 
     if (powerNum == power::kClockBack) match.m_MatchTime -= kExtraTime;
     if (powerNum == power::kFreeze) match.m_Teams[m_PowerUsingTeam]->m_OtherTeam->SetPlayersFreeze();
+    if (SoccerInGameUI::Current) SoccerInGameUI::Current->ShowPower(powerNum);
     if (InList(powerNum, kDurations)) Run(Co_EndPower(kDurations[powerNum]));
 }
 

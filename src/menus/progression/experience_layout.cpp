@@ -14,8 +14,8 @@ Widget StarNumber(Widget star, float side) {
 void BuildXPUpUI(Object& root) {
     constexpr float kHeight = 140;
     auto& ui = root.Add<XPUpUI>();
-    // Its place is centred on the screen's top edge, which the slide is measured from.
-    const Widget base = Screen(root).Panel(Surface::Window).At(Anchor::Top).Margin(0, -kHeight / 2, 0, 0);
+    // Its place is just above the screen, which is where the slide is measured from.
+    const Widget base = Screen(root).Panel(Surface::Window).At(Anchor::Top).Margin(0, -kHeight, 0, 0);
     base.Height(kHeight).AsRow(14).Padding(26, 0, 26, 8).As<Element>().blocksPointer = false;
     ui.m_Base = base;
     ui.m_CurrentLevelText = LevelStar(base, 92);
