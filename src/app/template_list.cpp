@@ -10,6 +10,7 @@
 #include "menus/hub/templates.h"
 #include "menus/news/daily_message_ui.h"
 #include "menus/profile/player_account_ui.h"
+#include "menus/profile/player_avatar_ui.h"
 #include "menus/profile/player_info_ui.h"
 #include "menus/progression/experience_templates.h"
 #include "menus/progression/templates.h"
@@ -43,6 +44,8 @@ void AddAllTemplates() {
     screens.Add("DailyMessageUI", BuildDailyMessageUI);
     screens.Add("PlayerAccountUI", BuildPlayerAccountUI);
     screens.Add("PlayerInfoUI", BuildPlayerInfoUI);
+    screens.Add("PlayerAvatarUI", BuildPlayerAvatarUI);
+    Shared<UIData>().m_UIElementsPrefabs = {BuildAvatarPartCard};
 }
 
 }  // namespace pelmora

@@ -78,6 +78,8 @@ void Read(const DataNode& node, item::AvatarPart& part) {
 }
 
 void Read(const DataNode& node, AvatarPartList& layer) {
+    ReadOptional(node, "m_TitleFarsi", layer.m_TitleFarsi);
+    ReadOptional(node, "m_TitleEnglish", layer.m_TitleEnglish);
     Read(node["m_Parts"], layer.m_Parts);
     if (layer.m_Parts.empty()) node["m_Parts"].Fail("expected at least one part");
 }

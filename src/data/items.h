@@ -86,6 +86,7 @@ struct Weather : ScriptableObjBase {
 }  // namespace item
 
 struct AvatarPartList {
+    std::string m_TitleFarsi, m_TitleEnglish;
     std::vector<item::AvatarPart> m_Parts;
 };
 

@@ -27,7 +27,7 @@ void BuildDay(Object& root) {
 
     const Widget face = card.Column().Fill().Padding(14, 10, 14, 12).Justified(Justify::Start);
     face.Title("", 32).Named("text-title");
-    face.Icon("", 140).Named("img-rewardicon").Margin(0, -4, 0, -26);
+    face.Icon("", 132).Named("img-rewardicon").Margin(0, 0, 0, -24);
     face.Title("", 44).Named("text-rewardcount").Tint(theme::kGold);
     face.Spacer();
     const Widget claim = face.Button(ON_TAP(ui, BtnClicked), Style::Main, "rewards.claim", VideoIcon());

@@ -6,7 +6,7 @@
 namespace pelmora {
 namespace {
 
-constexpr float kDiscSide = 640, kRimSide = 708, kPrizeRadius = 208, kLampRadius = 322.5f;
+constexpr float kDiscSide = 640, kRimSide = 708, kPrizeRadius = 196, kLampRadius = 322.5f;
 constexpr int kLamps = 24;
 
 Vec3 ClockwiseFromTop(float degrees, float radius) {
@@ -79,7 +79,7 @@ void AddInvitation(Widget parent, RewardWheelUI& ui) {
     side.Title("wheel.invitation", 60).Tint(theme::kGold);
     side.Sentence("wheel.hint");
     const Widget spin = side.Stack().Size(kFill, 170).Plate(ON_TAP(ui, StartSpin), Style::Main).Size(420, 140).Pulse();
-    spin.Heading("wheel.spin", 60);
+    spin.Title("wheel.spin", 68);
     ui.m_SpinButton = spin;
 }
 
