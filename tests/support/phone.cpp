@@ -1,11 +1,16 @@
 #include "support/phone.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+
+#include "data/time_control.h"
+#include "driver/simulated_device.h"
+#include "engine/storage/preferences.h"
 
 namespace pelmora::test {
 namespace {
@@ -16,6 +21,16 @@ using nlohmann::json;
 constexpr std::chrono::seconds kPatience{180};
 constexpr std::chrono::milliseconds kBetweenLooks{50};
 
+constexpr std::array kSeenAlready{"m_NotFirstTimeInGame", "m_GotDailyReward", "m_DailyMatchMenuUI",
+                                  "m_DailyMessageMenuUI", "m_PlayerCommented"};
+
+void StartDailyRewardTimer(const std::string& dataFolder) {
+    std::filesystem::create_directory(dataFolder);
+    Preferences store(dataFolder);
+    store.SetText(timer::kDailyRewardTitle, SimulatedDevice().Now().ToText());
+    store.Commit();
+}
+
 }  // namespace
 
 Phone::Phone(const std::string& settingsFile, int seed) {
@@ -23,11 +38,13 @@ Phone::Phone(const std::string& settingsFile, int seed) {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("no socket pair");
     m_Channel.emplace(RawSocket::Connected{ends[0]});
     const RawSocket farEnd(RawSocket::Connected{ends[1]});
+    const std::string dataFolder = m_Folder.Path() + "/player";
+    StartDailyRewardTimer(dataFolder);
     // Written first, so that they are read before the game's first frame.
-    m_Channel->Write("set DataStorage.m_NotFirstTimeInGame true\nset DataStorage.m_GotDailyReward true\n");
-    m_Unanswered = 2;
+    for (const char* seen : kSeenAlready) m_Channel->Write(fmt::format("set DataStorage.{} true\n", seen));
+    m_Unanswered = std::ssize(kSeenAlready);
     m_Process.emplace(std::vector<std::string>{PELMORA_DRIVE_PROGRAM, "--realtime", "--seed", std::to_string(seed),
-                                               "--data-dir", m_Folder.Path() + "/player", "--settings", settingsFile},
+                                               "--data-dir", dataFolder, "--settings", settingsFile},
                       m_Folder.Path() + "/log", farEnd.Descriptor());
 }
 

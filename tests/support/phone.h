@@ -17,8 +17,7 @@ namespace pelmora::test {
 /// failed test shows its log.
 class Phone {
 public:
-    /// Returns at once, so that several start side by side. Neither the tutorial offer nor the daily reward greets
-    /// its player.
+    /// Returns at once, so that several start side by side. No offer, daily reward or rating prompt greets its player.
     explicit Phone(const std::string& settingsFile, int seed = 1);
     ~Phone();
 
