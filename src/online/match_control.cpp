@@ -7,6 +7,8 @@
 #include "match/soccer_game_control.h"
 #include "online/client_control.h"
 #include "online/protocol/payload.h"
+#include "online/screens/multi_game_ui.h"
+#include "ui/ui_system.h"
 
 namespace pelmora {
 namespace {
@@ -23,6 +25,13 @@ SoccerGameControl& Match() {
 void MatchControl::OnCreate() {
     m_Main = this;
     m_Current = this;
+}
+
+// Before the match controller's first frame, so that the HUD and its windows lie over the overlay.
+void MatchControl::OnFirstFrame() {
+    if (m_GameplayData.IsOnline() || m_GameplayData.m_GameMode == GameModes::MultiplayerAI) {
+        UISystem::ShowUI(MultiGameUI::kName);
+    }
 }
 
 void MatchControl::SendGameMessage(std::string_view data) {
@@ -123,13 +132,25 @@ void MatchControl::RespondEndGame(int state) {
     Match().HandleGameEnd();
 }
 
+void MatchControl::RespondGameChat(int num) {
+    if (MultiGameUI::Current && InList(num, Shared<Contents>().m_ChatMessages)) {
+        MultiGameUI::Current->ShowMessage(false, num);
+    }
+}
+
+void MatchControl::RespondGameChatEmoji(int num) {
+    if (MultiGameUI::Current && InList(num, Shared<Contents>().m_ChatEmojis))
+        MultiGameUI::Current->ShowEmoji(false, num);
+}
+
 void MatchControl::HandleConnectionLost() {
     if (!m_GameplayData.m_GameEnded) Run(Co_HandleConnectionLost());
 }
 
 Routine MatchControl::Co_HandleConnectionLost() {
-    // Stops the clock, which could otherwise run out behind the notice and pay for a match that is void.
-    Match().SetEnabled(false);
+    // Or the clock could run out behind the notice and pay for a void match, or its player be fined for leaving it.
+    m_GameplayData.m_GameEnded = true;
+    Match().Abandon();
     ShowConnectionLost();
     co_await Seconds(kLostConnectionNotice);
     LoadScene(kMenuScene);

@@ -46,6 +46,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
     Routine Co_HandleConnectionLost();
 

@@ -25,7 +25,7 @@ void AddMainPanel(ConnectLobbyUI& ui, Widget body) {
     const Widget others = panel.Row(20).SlideIn(0, -240);
     others.Button(ON_TAP(ui, Btn_Tutorial), Style::Dark, "online.how-to", "icons/school");
     others.Button(ON_TAP(ui, Btn_LeaderBoard), Style::Dark, "online.leaders", "icons/podium");
-    const Widget account = others.Button(ON_TAP(ui, Btn_DatabaseSave), Style::Dark, "account.title", "icons/user");
+    const Widget account = others.Button(ON_TAP(ui, Btn_DatabaseSave), Style::Dark, "online.account", "icons/user");
     ui.m_SigninCheckImage = account.Icon("icons/check", 44).Tint(theme::kGreen);
     ui.m_JoinButton = others.Button(ON_TAP(ui, CreateRandomUser), Style::Go, "online.join-as-guest");
 
