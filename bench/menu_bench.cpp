@@ -43,7 +43,7 @@ double MillisecondsToOpen(Driver& driver, const std::function<void()>& open) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Each screen's first opening in a run, when none of its texts has been shaped. The best of a few runs counts, so
+/// Each screen's first opening in a run, before its own texts have been shaped. The best of a few runs counts, so
 /// that the machine's other work does not.
 void OpenEveryScreen(benchmark::State& state, const char* language) {
     const CapturedLog log;

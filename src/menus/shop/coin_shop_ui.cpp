@@ -2,6 +2,7 @@
 
 #include "ads/rewarded_video.h"
 #include "data/sound_gallery.h"
+#include "engine/canvas/canvas.h"
 #include "engine/device/device.h"
 #include "engine/text/unicode.h"
 #include "menus/free_rewards/free_rewards.h"
@@ -40,6 +41,8 @@ void CoinShopUI::OnCreate() {
 
 void CoinShopUI::OnLateFrame() {
     ShowFreeCoins();
+    // A list that has just been shown does not know its length yet.
+    Owner().Get<Canvas>()->LayOutIfDue();
     ShowArrows(*m_ScrollContent, m_ScrollArrows, kKitArrowMargin);
     ShowArrows(*m_ScrollContent2, m_ScrollArrows2, kWayArrowMargin);
     for (int num = 0; num < power::kCount; ++num) m_PowerCounts[num]->SetNumber(m_DataStorage.PowerCounts[num]);

@@ -8,7 +8,8 @@
 namespace pelmora {
 namespace {
 
-constexpr float kStallHeight = 740;
+constexpr Vec2 kShopSize{1544, 740};
+constexpr int kKitsOnShow = 10;
 
 struct WayCard {
     CoinShopUI::Way way;
@@ -38,7 +39,7 @@ Widget AddExhibit(Widget poster, Picture picture, float side) {
 Widget AddWay(CoinShopUI& ui, Widget row, const WayCard& card, std::string_view colour, std::string_view prize) {
     const Widget poster = AddPoster(row, colour);
     poster.Title(fmt::format("shop.{}", card.id), 38);
-    AddExhibit(poster, FindPicture(card.picture), 150).Icon(prize, 96).Overlay().At(Anchor::BottomEnd).Margin(-28);
+    AddExhibit(poster, FindPicture(card.picture), 160).Icon(prize, 96).Overlay().At(Anchor::BottomEnd).Margin(-28);
     const Widget paper = poster.Panel(Surface::Paper).Size(kFill, 116).Padding(16, 10, 16, 14);
     paper.Sentence(fmt::format("shop.{}-hint", card.id), 25).Tint(theme::kInk);
     poster.Button(ON_TAP(ui, BtnEarn, static_cast<int>(card.way)), Style::Main, "shop.go").MinSize(0, 0).Width(kFill);
@@ -93,7 +94,7 @@ void AddKit(CoinShopUI& ui, Widget strip, const item::Kit& kit, int number) {
 
 /// The first kits that the player does not own yet, and only then those he does.
 void AddKits(CoinShopUI& ui, Widget page) {
-    int room = 10;
+    int room = kKitsOnShow;
     const Widget strip = AddStrip(page.AsColumn(4), ui.m_ScrollArrows);
     ui.m_ScrollContent = strip;
     for (const bool owned : {false, true}) {
@@ -134,7 +135,7 @@ void BuildCoinShopUI(Object& root) {
     const auto [corner, body] = Page(root, "shop.title", ON_TAP(ui, BtnClose));
     AddBalances(corner, Balances::ShowOnly);
 
-    const Widget counter = body.Row(22).Size(kFill, kStallHeight);
+    const Widget counter = body.Row(22).Size(kShopSize.x, kShopSize.y);
     const Widget buttons = counter.Column(8).Size(210, kFill).SlideIn(-260, 0);
     const Widget stall = counter.Panel(Surface::Window).Fill().Padding(26, 104, 26, 34);
     const auto addTab = [&](std::string_view textId, std::string_view icon) {

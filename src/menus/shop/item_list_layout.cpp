@@ -26,12 +26,14 @@ Widget BuildCard(Object& root, Vec2 pictureSize) {
     auto& button = root.Add<ItemListButton>();
     button.m_MainBodySprites = {PictureOf(Surface::Card), PictureOf(Surface::ChosenCard)};
     const Widget card = Widget(root.Add<Element>()).Width(kFill).Card(ON_TAP(button, BtnClicked));
-    button.m_MainBody = card.Width(kFill).AsColumn(2).Padding(14, 14, 14, 16);
+    button.m_MainBody = card.Width(kFill).AsColumn().Padding(14, 14, 14, 16);
 
     const Widget stage = card.Stack().Size(kFill, pictureSize.y);
     stage.Icon("ui/glow", pictureSize.y * 1.4f).Overlay().Tint(kWhite.WithAlpha(0.3f));
     stage.Image("").Size(pictureSize.x, pictureSize.y).Named("img-icon");
-    button.m_FarsiTitles = card.Title("", 27).Height(40).Named("text-title");
+    button.m_FarsiTitles = card.Title("", 27).Height(54).Named("text-title");
+    button.m_FarsiTitles->wraps = true;
+    button.m_FarsiTitles->style.lineHeight = 1.1f;
 
     const Widget footer = card.Stack().Size(kFill, 46);
     AddPriceTag(footer, "coin");
@@ -62,7 +64,7 @@ void BuildItemCard(Object& root) {
 }
 
 void BuildWideItemCard(Object& root) {
-    BuildCard(root, {kFill, 160});
+    BuildCard(root, {kFill, 140});
 }
 
 void BuildKitCard(Object& root) {

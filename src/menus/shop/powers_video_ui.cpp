@@ -21,8 +21,6 @@ constexpr Message kTooFewCoins{2, 7}, kStillTooFewCoins{20, 7}, kLeavingForCoins
 }  // namespace
 
 void PowersVideoUI::OnFirstFrame() {
-    // Left set by another screen's video, it would give a power for nothing.
-    m_GameplayData.m_CheckReward = false;
     ShowPower();
     m_PassTexts[1]->SetActive(false);
     SubscribeToVideo(placement::kPowers, {*this, &PowersVideoUI::HandleGetFreePower});

@@ -52,12 +52,12 @@ void AddSlot(SquadUI& ui, Widget row, int slot) {
 }
 
 void AddStage(SquadUI& ui, Widget column) {
-    const Widget stage = column.Stack().Fill();
-    SquadStage(stage, SquadCustomize::kOwn).Margin(70, 0, 70, 0);
-    stage.RoundButton(ON_TAP(ui, BtnPlayerPrevious), Style::Dark, "icons/back", 80).At(Anchor::BottomStart);
-    stage.RoundButton(ON_TAP(ui, BtnPlayerNext), Style::Dark, "icons/next", 80).At(Anchor::BottomEnd);
     const Widget slots = column.Row(8).Width(kFill);
     for (int slot = 0; slot < kSquadSize; ++slot) AddSlot(ui, slots, slot);
+    const Widget stage = column.Stack().Fill();
+    SquadStage(stage, SquadCustomize::kOwn).Margin(70, 10, 70, 0);
+    stage.RoundButton(ON_TAP(ui, BtnPlayerPrevious), Style::Dark, "icons/back", 80).At(Anchor::BottomStart);
+    stage.RoundButton(ON_TAP(ui, BtnPlayerNext), Style::Dark, "icons/next", 80).At(Anchor::BottomEnd);
 }
 
 void AddUpgrade(SquadUI& ui, Widget parent) {
@@ -134,7 +134,7 @@ void AddPurchasePanel(SquadUI& ui, Widget screen) {
 
 void BuildSquadUI(Object& root) {
     auto& ui = root.Add<SquadUI>();
-    const auto [corner, body] = Page(root, "squad.title", ON_TAP(ui, BtnExit), 0.2f);
+    const auto [corner, body] = Page(root, "squad.title", ON_TAP(ui, BtnExit), 0.3f);
     AddBalances(corner);
     const Widget team = body.AsRow(20).Column(8).Fill();
     AddStage(ui, team);
