@@ -5,8 +5,8 @@
 #include "ui/kit/frames.h"
 #include "ui/localization/texts.h"
 
-// Drawn in every frame of play, so pictures come before avatars and avatars before lettering: each change of
-// texture is a draw call.
+// Drawn in every frame of play, so plates come before avatars and avatars before lettering: where textures
+// overlap in turn, each turn is a draw call.
 namespace pelmora {
 namespace {
 

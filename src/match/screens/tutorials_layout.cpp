@@ -24,16 +24,19 @@ private:
         Owner().position = Vec3((bounds.Centre() - ScreenSize() / 2.f) / pixelsPerUnit, 0);
     }
 
-    static constexpr float kClearance = 24;
+    /// Wide enough to take in the key cap on a button's corner.
+    static constexpr float kClearance = 60;
 
     Handle<Element> m_Control;
 };
 
 void PointAt(Widget panel, const Object& control) {
-    const Widget highlight = panel.Stack().Overlay();
+    const Widget highlight = panel.Stack().Overlay().Unmirrored();
     highlight.Add<ControlHighlight>(control);
     highlight.Image("banners/ring").Fill().Pulse();
-    highlight.Image("banners/pointer").Size(84, 94).Overlay().At(Anchor::Top).Margin(0, -104, 0, 0).Float();
+    // From the upper left, where no other control lies.
+    const Widget pointer = highlight.Image("banners/pointer").Size(84, 94).Overlay().At(Anchor::TopStart);
+    pointer.Margin(-30, -54, 0, 0).Float().Owner().rotation.z = 40;
 }
 
 /// The coach's card, between the stick and the buttons. A hint has one wording for thumbs and one that names the keys.

@@ -2,6 +2,7 @@
 #include "menus/progression/progress_screens.h"
 #include "menus/progression/xp_bar.h"
 #include "menus/progression/xp_pop_ups.h"
+#include "ui/animation/entrances.h"
 #include "ui/kit/frames.h"
 
 namespace pelmora {
@@ -36,7 +37,8 @@ void BuildLevelUpUI(Object& root) {
     constexpr float kStar = 300;
     auto& ui = root.Add<LevelUpUI>();
     const Widget screen = Screen(root);
-    screen.Icon("ui/glow", 1700).Tint(theme::kNight.WithAlpha(0.95f)).PopIn();
+    // Unlike a veil it lets taps through: nobody has to sit the celebration out.
+    screen.Solid(theme::kNight.WithAlpha(0.7f)).Fill().Add<UIAnimation_FadeIn>(6);
     const Widget window = screen.Panel(Surface::Window).AsColumn(8).MinSize(620, 0).Padding(40, 64, 40, 40).PopIn();
     Ribbon(window, "xp.level-up", Style::Main);
 
