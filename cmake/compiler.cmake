@@ -15,8 +15,9 @@ endif()
 add_link_options(-Wl,--as-needed)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
-# g++ 12 reports overlaps that cannot happen inside std::string's operator+.
+# g++ 12 reports overlaps that cannot happen inside std::string, and in a unity build takes sources for headers.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+add_compile_options($<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:${CMAKE_UNITY_BUILD}>>:-Wno-subobject-linkage>)
 if(PELMORA_WERROR)
     add_compile_options(-Werror)
 endif()

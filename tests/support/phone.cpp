@@ -18,7 +18,7 @@ namespace {
 using nlohmann::json;
 
 /// Long enough for a whole match on a busy machine.
-constexpr std::chrono::seconds kPatience{180};
+constexpr std::chrono::seconds kPhonePatience{180};
 constexpr std::chrono::milliseconds kBetweenLooks{50};
 
 constexpr std::array kSeenAlready{"m_NotFirstTimeInGame", "m_GotDailyReward", "m_DailyMatchMenuUI",
@@ -120,7 +120,7 @@ std::string Phone::Log() const {
 }
 
 void Phone::Await(const std::string& what, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + kPhonePatience;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw std::runtime_error("waited in vain for " + what + " at " + Ask("screens").dump());

@@ -5,14 +5,14 @@
 namespace engine {
 namespace {
 
-constexpr int kBytesPerPixel = 4;
+constexpr int kPixelBytes = 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 }  // namespace
 
 Bitmap Bitmap::Blank(int width, int height) {
-    return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * kBytesPerPixel)};
+    return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * kPixelBytes)};
 }
 
 std::optional<Bitmap> Bitmap::FromPng(std::span<const std::uint8_t> bytes) {
@@ -25,7 +25,7 @@ std::optional<Bitmap> Bitmap::FromPng(std::span<const std::uint8_t> bytes) {
 
     Bitmap bitmap = Blank(plain->w, plain->h);
     SDL_ConvertPixels(plain->w, plain->h, SDL_PIXELFORMAT_RGBA32, plain->pixels, plain->pitch, SDL_PIXELFORMAT_RGBA32,
-                      bitmap.pixels.data(), plain->w * kBytesPerPixel);
+                      bitmap.pixels.data(), plain->w * kPixelBytes);
     return bitmap;
 }
 
@@ -33,7 +33,7 @@ std::vector<std::uint8_t> Bitmap::ToPng() const {
     // Deflate never grows its input by more than a few bytes a block, and PNG adds one a row.
     std::vector<std::uint8_t> bytes(pixels.size() + pixels.size() / 64 + height + 1024);
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                             32, width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+                                                             32, width * kPixelBytes, SDL_PIXELFORMAT_RGBA32),
                           &SDL_FreeSurface);
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
     const bool written = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;

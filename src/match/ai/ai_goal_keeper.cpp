@@ -7,7 +7,7 @@
 namespace pelmora {
 namespace {
 
-constexpr float kShootDelay = 1, kPassDelay = 2, kSaveRest = 2;
+constexpr float kKeeperShootDelay = 1, kKeeperPassDelay = 2, kSaveRest = 2;
 constexpr float kReach = 10;
 /// How near the goal the ball has to be for him to watch it, and to act.
 constexpr float kAlertRange = 300, kActionRange = 250;
@@ -69,7 +69,7 @@ float AI_GoalKeeper::BallDistanceFromGoal() const {
 }
 
 void AI_GoalKeeper::StartJob(AIJobs j) {
-    BeginJob(j, kShootDelay, kPassDelay);
+    BeginJob(j, kKeeperShootDelay, kKeeperPassDelay);
 }
 
 }  // namespace pelmora

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kName = "PlayerAvatarUI";
 constexpr int kNewFaceText = 12;
-constexpr Message kSaved{22, 3};
+constexpr Message kAvatarSaved{22, 3};
 constexpr float kSecondsBeforeDialog = 0.1f, kSecondsBeforeUpload = 1;
 constexpr float kBounceSpeed = 5, kBounceSize = 0.06f;
 
@@ -104,7 +104,7 @@ Routine PlayerAvatarUI::Co_Upload() {
 }
 
 void PlayerAvatarUI::HandleDataInserted() {
-    ShowDialog(UIMessage_A::kOk, kSaved).f_Clicked_OK = {*this, &PlayerAvatarUI::MessageOkClicked};
+    ShowDialog(UIMessage_A::kOk, kAvatarSaved).f_Clicked_OK = {*this, &PlayerAvatarUI::MessageOkClicked};
 }
 
 bool PlayerAvatarUI::MessageOkClicked() {

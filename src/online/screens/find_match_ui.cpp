@@ -11,7 +11,7 @@
 namespace pelmora {
 namespace {
 
-OnlineLobbyControl& Lobby() {
+OnlineLobbyControl& SearchLobby() {
     return *OnlineLobbyControl::m_Main;
 }
 
@@ -34,7 +34,7 @@ void FindMatchUI::OnFirstFrame() {
 }
 
 void FindMatchUI::OnLateFrame() {
-    const std::string_view state = Lobby().m_State;
+    const std::string_view state = SearchLobby().m_State;
     const bool idle = state == OnlineLobbyControl::kIdle;
     m_LoadingImage->SetActive(!idle);
     m_FindingText->SetText(Localize(StatusText(state)));
@@ -49,7 +49,7 @@ void FindMatchUI::BtnStartSearch() {
 }
 
 bool FindMatchUI::StartOnlineSearch() {
-    if (RequireInternet()) Lobby().StartFindMatch();
+    if (RequireInternet()) SearchLobby().StartFindMatch();
     return true;
 }
 
@@ -59,7 +59,7 @@ void FindMatchUI::FoundOpponent() {
 }
 
 void FindMatchUI::GoOffline() {
-    Lobby().StopFinding();
+    SearchLobby().StopFinding();
     ClientControl::Current->CloseConnection(true);
 }
 
@@ -83,7 +83,7 @@ void FindMatchUI::BtnExitFriendPanel() {
 
 void FindMatchUI::BtnInvitePlayer() {
     if (!OnlineLobbyControl::CanNameFriend(m_NameInput->Text())) return;
-    Lobby().FindFriend(m_NameInput->Text());
+    SearchLobby().FindFriend(m_NameInput->Text());
     SoundGallery::PlaySound("button32");
 }
 
@@ -98,7 +98,7 @@ void FindMatchUI::HandleInvited(std::string_view playerName) {
 
 void FindMatchUI::Btn_AcceptInvite() {
     m_InvitedPanel->SetActive(false);
-    Lobby().AcceptInvite();
+    SearchLobby().AcceptInvite();
     SoundGallery::PlaySound("pop1");
 }
 
