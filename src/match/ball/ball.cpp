@@ -24,7 +24,7 @@ constexpr float kTooFastForKeeper = 500;
 constexpr int kKickOutcomes = 6, kOutcomesThatBeatKeeper = 4;
 constexpr float kLoserBlock = 2;
 
-constexpr float kEffectLife = 2, kGoalEffectLife = 5;
+constexpr float kEffectLife = 2, kGoalEffectLife = 5, kScrambleTime = 0.1f;
 constexpr Vec3 kInFront{0, 0, -2}, kBehindHolder{0, 0, 5};
 
 void ResetAllJobs() {
@@ -116,9 +116,12 @@ void Ball::LockToPlayer(SoccerPlayer& player) {
     player.m_OwnBall = true;
     m_Shadow->SetActive(!player.IsGoalKeeper());
 
+    m_TrailParticle->Stop();
+
+    // Two sliding footballers take it from each other in every frame, which is one scramble to eye and ear.
+    if (GameTime() - std::exchange(m_LastCatchTime, GameTime()) < kScrambleTime) return;
     Spawn(m_Particle_Catch_1, player.Owner(), kBehindHolder).DestroyAfter(kEffectLife);
     SoundGallery::PlaySound("catch");
-    m_TrailParticle->Stop();
 }
 
 void Ball::HandTo(SoccerPlayer& player) {

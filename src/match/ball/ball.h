@@ -71,6 +71,7 @@ private:
     void CreateEffectAtPicture(const TemplateName& effect) const;
 
     GameplayData& m_GameplayData = Shared<GameplayData>();
+    float m_LastCatchTime = 0;
 };
 
 /// The template "Ball/<id>", which shows that picture.
