@@ -7,6 +7,7 @@
 #include "data/scene_names.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/scene/scene.h"
+#include "match/screens/templates.h"
 #include "menus/squad/squad_ui.h"
 #include "support/captured_log.h"
 #include "support/seeded_match.h"
@@ -31,8 +32,8 @@ Openers EveryScreen() {
 }
 
 /// Building, the frame in which the screen fills its lists, and the layout.
-double MillisecondsToOpen(Driver& driver, const std::function<void()>& open) {
-    LoadScene(kMenuScene);
+double MillisecondsToOpen(Driver& driver, const char* scene, const std::function<void()>& open) {
+    LoadScene(scene);
     driver.Wait(0.1f);
     driver.TheGame().Compose();
 
@@ -47,14 +48,18 @@ double MillisecondsToOpen(Driver& driver, const std::function<void()>& open) {
 /// that the machine's other work does not.
 void OpenEveryScreen(benchmark::State& state, const char* language) {
     const CapturedLog log;
+    Templates matchScreens;
+    AddMatchScreenTemplates(matchScreens);
     std::map<std::string, double> best;
     for ([[maybe_unused]] auto run : state) {
         const TemporaryFolder folder;
         Driver driver(OfflineOptions(folder.Path()));
         driver.WaitFor([&] { return driver.SceneName() == kMenuScene; });
         SwitchLanguage(language);
+        // Without a window the renderer starts when it is first needed; in the game it has long been running.
+        driver.TheGame().Capture();
         for (const auto& [name, open] : EveryScreen()) {
-            const double taken = MillisecondsToOpen(driver, open);
+            const double taken = MillisecondsToOpen(driver, matchScreens.Find(name) ? kMatchScene : kMenuScene, open);
             double& least = best.try_emplace(name, taken).first->second;
             least = std::min(least, taken);
         }

@@ -54,7 +54,10 @@ Picture PlayerAvatarUI::DrawChoice() const {
 }
 
 void PlayerAvatarUI::ShowChoice() {
-    m_Preview->picture = DrawChoice();
+    for (int layer = 0; layer < kAvatarLayers; ++layer) {
+        const auto& parts = m_Contents.m_AvatarPartList[layer].m_Parts;
+        m_PreviewParts[layer]->picture = parts.at(m_PlayerData.m_PlayerAvatarParts[layer]).m_PartSprite;
+    }
     for (const auto& button : m_Buttons) {
         button->m_IsSelected = m_PlayerData.m_PlayerAvatarParts[button->m_ItemNum] == button->m_ItemNum2;
         button->Owner().FindObject("img-check")->SetActive(button->m_IsSelected);

@@ -4,6 +4,7 @@
 
 #include "data/contents.h"
 #include "data/player_data.h"
+#include "engine/render/sprite_renderer.h"
 #include "ui/widgets/item_list_button.h"
 #include "ui/widgets/ui_tab_control.h"
 
@@ -16,6 +17,8 @@ public:
     Handle<UITabControl> m_ListPanel;
     Handle<Object> m_WaitingPanel;
     Handle<Image> m_Preview;
+    /// Laid over the preview, since capturing a picture for every choice would stall the frame.
+    std::array<Handle<SpriteRenderer>, kAvatarLayers> m_PreviewParts;
     std::vector<Handle<ItemListButton>> m_Buttons;
 
     bool SelectPart(int layer, int part);

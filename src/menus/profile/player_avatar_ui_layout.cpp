@@ -55,6 +55,12 @@ void BuildPlayerAvatarUI(Object& root) {
     const Widget stage = side.Stack();
     stage.Rays(900);
     ui.m_Preview = stage.Portrait(420);
+    constexpr float kPartSide = 256;
+    Object& face = ui.m_Preview->Owner().AddChild("face");
+    face.scale = Vec3(ui.m_Preview->layout.size / kPartSide, 1);
+    for (int layer = 0; layer < kAvatarLayers; ++layer) {
+        ui.m_PreviewParts[layer] = face.AddChild("layer").Add<SpriteRenderer>(nullptr, layer);
+    }
     side.Button(ON_TAP(ui, Btn_SaveImage), Style::Main, "common.save", "icons/check").Size(380, 116);
 
     const Widget panel = body.Panel(Surface::Window).Fill().AsColumn(8).Padding(18, 18, 18, 26);
