@@ -37,6 +37,7 @@ std::u32string Reversed(std::u32string text) {
 TEST_F(TextTest, PersianRunsRightToLeftWithLatinAndDigitsForwardsInside) {
     EXPECT_EQ(Seen("برد 12 goal مرد"), Reversed(U"مرد") + U" goal 12 " + Reversed(U"برد"));
     EXPECT_EQ(Seen("2 : 0"), U"2 : 0");
+    EXPECT_EQ(Seen(ShapeRightToLeft("Sara K.")), U"Sara K.");
     EXPECT_EQ(ShapeRightToLeft(ShapeRightToLeft("Ali برد")), ShapeRightToLeft("Ali برد"));
     EXPECT_EQ(Seen(ShapeRightToLeft("Ali برد")), Reversed(U"برد") + U" Ali");
 }

@@ -1,5 +1,6 @@
 #include "engine/text/unicode.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace engine {
@@ -58,7 +59,8 @@ bool IsRightToLeft(std::u32string_view text) {
 }
 
 std::string ShapeRightToLeft(std::string_view text) {
-    return std::string(text.empty() || text.starts_with(kRightToLeftMark) ? "" : kRightToLeftMark).append(text);
+    const bool mark = !text.starts_with(kRightToLeftMark) && std::ranges::any_of(DecodeUtf8(text), IsRightToLeftLetter);
+    return std::string(mark ? kRightToLeftMark : "").append(text);
 }
 
 std::string InDisplayOrder(std::string_view text) {
