@@ -16,7 +16,7 @@ void BuildRow(Object& root) {
 void BuildRozedeRankingUI(Object& root) {
     auto& ui = root.Add<RozedeRankingUI>();
     // The hub stays open beneath, and must not show through.
-    const Widget body = Page(root, "clans.ranking", ON_TAP(ui, BtnBack), 1).body.AsRow(16);
+    const Widget body = Page(root, "clans.ranking", ON_TAP(ui, BtnBack), theme::kPurple).body.AsRow(16);
     ui.m_Podium = AddPodium(body);
     const auto board = AddBoard(body, "clans.title", {"clans.match-wins", "clans.fight-wins"}, "clans.ranking-empty");
     ui.Rozede_Items_Parent = board.rows;

@@ -60,7 +60,7 @@ void AddRows(Widget body, DailyCupUI& ui) {
 
 void BuildDailyCupUI(Object& root) {
     auto& ui = root.Add<DailyCupUI>();
-    const auto [corner, body] = Page(root, "daily-cup.title", ON_TAP(ui, BtnBack), 0.8f);
+    const auto [corner, body] = Page(root, "daily-cup.title", ON_TAP(ui, BtnBack), theme::kPurple);
     AddBalances(corner, Balances::ShowOnly);
 
     const Widget side = body.AsRow(20).Column(12).Width(540).SlideIn(-400, 0);

@@ -5,6 +5,7 @@
 #include "backend/web/check_server_message.h"
 #include "data/sound_gallery.h"
 #include "menus/shop/open_shop.h"
+#include "menus/squad/squad_ui.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -16,7 +17,7 @@ struct Destination {
 };
 
 void OpenAccessories() {
-    UISystem::ShowUI("SquadUI");
+    UISystem::ShowUI("SquadUI")->Get<SquadUI>()->BtnAccessories();
 }
 
 constexpr std::array kDestinations{

@@ -39,7 +39,7 @@ void BuildAvatarPartCard(Object& root) {
     auto& button = root.Add<ItemListButton>();
     button.m_MainBodySprites = {PictureOf(Surface::Card), PictureOf(Surface::ChosenCard)};
     const Widget card = Widget(root.Add<Element>()).Width(kFill).Card(ON_TAP(button, BtnClicked));
-    button.m_MainBody = card.Size(kFill, 174).AsColumn().Padding(10, 10, 10, 8);
+    button.m_MainBody = card.Size(kFill, 166).AsColumn().Padding(10, 10, 10, 8);
     card.Panel(Surface::Paper).Fill().Padding(12, 8, 12, 12).Image("").Size(140, kFill).Named("img-icon");
     button.m_FarsiTitles = card.Title("", 25).Height(38);
     card.Icon("icons/lock", 42).Named("img-lock").Overlay().At(Anchor::TopEnd);
@@ -49,7 +49,7 @@ void BuildAvatarPartCard(Object& root) {
 
 void BuildPlayerAvatarUI(Object& root) {
     auto& ui = root.Add<PlayerAvatarUI>();
-    const Widget body = Page(root, "avatar.title", ON_TAP(ui, BtnBack), 0.93f).body.AsRow(20);
+    const Widget body = Page(root, "avatar.title", ON_TAP(ui, BtnBack), theme::kPurple).body.AsRow(20);
 
     const Widget side = body.Column(36).Width(440).SlideIn(-400, 0);
     const Widget stage = side.Stack();
@@ -63,7 +63,7 @@ void BuildPlayerAvatarUI(Object& root) {
     }
     side.Button(ON_TAP(ui, Btn_SaveImage), Style::Main, "common.save", "icons/check").Size(380, 116);
 
-    const Widget panel = body.Panel(Surface::Window).Fill().AsColumn(8).Padding(18, 18, 18, 26);
+    const Widget panel = body.Panel(Surface::Window).Size(kFill, 740).AsColumn(8).Padding(18, 18, 18, 26);
     const Widget buttons = panel.Row(4).Size(kFill, 126);
     const Widget pages = panel.Panel(Surface::Well).Fill().Padding(0, 2);
     auto& tabs = root.Add<UITabControl>();

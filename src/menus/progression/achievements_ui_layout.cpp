@@ -41,7 +41,7 @@ void BuildRow(Object& root) {
 
 void BuildAchievementsUI(Object& root) {
     auto& ui = root.Add<AchievementsUI>();
-    const auto [corner, body] = Page(root, "achievements.title", ON_TAP(ui, BtnClose), 0.8f);
+    const auto [corner, body] = Page(root, "achievements.title", ON_TAP(ui, BtnClose), theme::kTeal);
     AddBalances(corner, Balances::ShowOnly);
 
     const Widget side = body.AsRow(20).Column(6).Width(400).SlideIn(-400, 0);

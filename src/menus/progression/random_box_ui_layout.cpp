@@ -34,9 +34,9 @@ Widget AddShelf(Widget parent) {
 
 void BuildRandomBoxUI(Object& root) {
     auto& ui = root.Add<RandomBoxUI>();
-    const auto [corner, body] = Page(root, "box.title", ON_TAP(ui, BtnClose), 0.85f);
+    const auto [corner, body] = Page(root, "box.title", ON_TAP(ui, BtnClose), theme::kTeal);
     AddBalances(corner, Balances::ShowOnly);
-    body.AsColumn(10).Rays(1700, Color::Hex(0x9a55e8, 0.4f));
+    body.AsColumn(10).Rays(1700, kWhite.WithAlpha(0.18f));
     ui.m_Hint = body.Title("box.hint", 60).Tint(theme::kGold).Margin(0, 0, 0, 20).Pulse();
     const Widget upper = AddShelf(body).SlideIn(-500, 0), lower = AddShelf(body).SlideIn(500, 0);
     for (int number = 0; number < Contents::kRewardBoxes; ++number) {

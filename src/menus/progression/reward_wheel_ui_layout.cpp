@@ -100,7 +100,7 @@ void AddResult(Widget screen, RewardWheelUI& ui) {
 
 void BuildRewardWheelUI(Object& root) {
     auto& ui = root.Add<RewardWheelUI>();
-    const auto [corner, body] = Page(root, "wheel.title", ON_TAP(ui, BtnBack), 0.85f);
+    const auto [corner, body] = Page(root, "wheel.title", ON_TAP(ui, BtnBack), theme::kPurple);
     AddBalances(corner, Balances::ShowOnly);
     AddWheel(body.AsRow(90), ui);
     AddInvitation(body, ui);

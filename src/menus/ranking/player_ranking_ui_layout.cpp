@@ -7,7 +7,9 @@ namespace {
 void BuildRow(Object& root) {
     auto& row = root.Add<PlayerRankData>();
     const Widget name = BuildRankRow(row, &row.m_PlayerAvatar);
-    const Widget email = name.Stack().Size(210, kFill).Sentence("", 18).At(Anchor::End).Tint(theme::kMuted);
+    name.AsColumn(-6).Justified(Justify::Centre);
+    Widget(*row.m_NameText).TextSize(26).Height(36).At(Anchor::Start);
+    const Widget email = name.Sentence("", 16).At(Anchor::Start).Tint(theme::kPaper.WithAlpha(0.7f));
     email.As<Label>().wraps = false;
     row.m_EmailText = email;
     row.m_PlayerLevelText = AddRankFigure(row, "icons/star");
@@ -18,7 +20,7 @@ void BuildRow(Object& root) {
 
 void BuildPlayerRankingUI(Object& root) {
     auto& ui = root.Add<PlayerRankingUI>();
-    const Widget body = Page(root, "ranking.title", ON_TAP(ui, BtnBack), 0.8f).body.AsRow(16);
+    const Widget body = Page(root, "ranking.title", ON_TAP(ui, BtnBack), theme::kBlue).body.AsRow(16);
     ui.m_Podium = AddPodium(body);
     const auto board = AddBoard(body, "ranking.player", {"common.level", "ranking.wins"}, "ranking.empty");
     ui.Player_Items_Parent = board.rows;

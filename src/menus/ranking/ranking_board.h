@@ -52,7 +52,7 @@ struct BoardParts {
     Widget empty;
 };
 
-/// Fills its room. `figureIds` are the headings of the rows' figures, in their order.
+/// As wide as its room. `figureIds` are the headings of the rows' figures, in their order.
 BoardParts AddBoard(Widget parent, std::string_view nameId, std::initializer_list<std::string_view> figureIds,
                     std::string_view emptyId);
 Podium& AddPodium(Widget parent);

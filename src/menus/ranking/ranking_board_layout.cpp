@@ -5,6 +5,7 @@
 namespace pelmora {
 namespace {
 
+constexpr float kBoardHeight = 740;
 constexpr float kRowHeight = 58, kRowGap = 3, kCellGap = 12, kPlaceWidth = 84, kFigureWidth = 140, kInset = 12;
 
 Podium::Step AddStep(Widget steps, int place) {
@@ -13,7 +14,8 @@ Podium::Step AddStep(Widget steps, int place) {
     const Widget winner = step.Column(2).Shown(false).PopIn();
     if (place == 0) winner.Icon("icons/crown", 104).Margin(0, 0, 0, -14).Float();
     const Widget picture = winner.Portrait(place == 0 ? 164 : 132);
-    const Widget name = winner.Name(26).Size(166, 40);
+    const Widget name = winner.Name(26).Size(166, 56);
+    name.As<Label>().wraps = true;
     step.Image(kBlocks.at(place)).Padding(0, 20, 0, 0).Title("", 110 - 18.f * place).Says(std::to_string(place + 1));
     return {winner, picture, name};
 }
@@ -22,7 +24,7 @@ Podium::Step AddStep(Widget steps, int place) {
 
 BoardParts AddBoard(Widget parent, std::string_view nameId, std::initializer_list<std::string_view> figureIds,
                     std::string_view emptyId) {
-    const Widget board = parent.Panel(Surface::Window).Fill().AsColumn().Padding(10, 12, 10, 20);
+    const Widget board = parent.Panel(Surface::Window).Size(kFill, kBoardHeight).AsColumn().Padding(10, 12, 10, 20);
     const Widget headings = board.Row(kCellGap).Size(kFill, 36).Padding(2 * kInset, 0);
     headings.Caption("ranking.place", 24).Width(kPlaceWidth).Tint(theme::kMuted);
     headings.Caption(nameId, 24).Tint(theme::kMuted);

@@ -14,6 +14,16 @@ Widget Backdrop(Widget parent, float dimming) {
     return backdrop;
 }
 
+PageParts FurnishPage(Widget page, std::string_view titleId, Action back) {
+    page.AsColumn().Shade(theme::kNight.WithAlpha(0.9f)).Overlay().At(Anchor::Top).Size(kFill, 190);
+
+    const Widget header = page.Row(20).Size(kFill, kHeaderHeight).Padding(theme::kEdge, 0).SlideIn(0, kHeaderHeight);
+    header.RoundButton(std::move(back), Style::Danger, "icons/back").Shortcut(Key::Escape);
+    header.Heading(titleId);
+    header.Spacer();
+    return {header.Row(20), page.Stack().Fill().Padding(theme::kEdge, 4, theme::kEdge, theme::kEdge)};
+}
+
 }  // namespace
 
 Widget Screen(Object& root) {
@@ -27,14 +37,13 @@ Widget Veil(Widget parent) {
 }
 
 PageParts Page(Object& root, std::string_view titleId, Action back, float dimming) {
-    const Widget page = Backdrop(Screen(root), dimming).AsColumn();
-    page.Shade(theme::kNight.WithAlpha(0.9f)).Overlay().At(Anchor::Top).Size(kFill, 190);
+    return FurnishPage(Backdrop(Screen(root), dimming), titleId, std::move(back));
+}
 
-    const Widget header = page.Row(20).Size(kFill, kHeaderHeight).Padding(theme::kEdge, 0).SlideIn(0, kHeaderHeight);
-    header.RoundButton(std::move(back), Style::Danger, "icons/back").Shortcut(Key::Escape);
-    header.Heading(titleId);
-    header.Spacer();
-    return {header.Row(20), page.Stack().Fill().Padding(theme::kEdge, 4, theme::kEdge, theme::kEdge)};
+PageParts Page(Object& root, std::string_view titleId, Action back, Color wall) {
+    const Widget page = Backdrop(Screen(root), 1).Tint(Lerp(theme::kNight, wall, 0.22f));
+    page.Icon("ui/glow", 2400).Overlay().Tint(wall.WithAlpha(0.7f));
+    return FurnishPage(page, titleId, std::move(back));
 }
 
 WindowParts Window(Widget parent, std::string_view titleId, Style style, Vec2 size, std::optional<Action> close) {

@@ -25,6 +25,9 @@ struct PageParts {
 /// A full screen over the stadium, with a way back and a title. `dimming` 0 leaves the squad behind it in full view.
 PageParts Page(Object& root, std::string_view titleId, Action back, float dimming = 0.7f);
 
+/// The same on a lit wall of that colour, for a screen that opens over others and must hide them.
+PageParts Page(Object& root, std::string_view titleId, Action back, Color wall);
+
 struct WindowParts {
     /// The veil with the window on it: what to show and hide.
     Widget whole;
