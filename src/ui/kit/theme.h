@@ -30,7 +30,7 @@ namespace theme {
 inline constexpr Color kInk = Color::Hex(0x17213f), kNight = Color::Hex(0x0b1230), kPanel = Color::Hex(0x24336e),
                        kPaper = Color::Hex(0xf4f1e6), kMuted = Color::Hex(0xb9c5f5), kGold = Color::Hex(0xffd23f),
                        kGreen = Color::Hex(0x7ee25a), kRed = Color::Hex(0xef3e4a), kBlue = Color::Hex(0x2b7bf3),
- kPurple = Color::Hex(0x9a55e8), kTeal = Color::Hex(0x12a5a0);
+                       kPurple = Color::Hex(0x9a55e8), kTeal = Color::Hex(0x12a5a0);
 
 /// Between the screen's edge and what stands at it.
 inline constexpr float kEdge = 28;
