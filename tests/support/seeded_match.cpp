@@ -27,20 +27,25 @@ private:
     bool Happens(float timesASecond) { return m_Random.Float(0, 1) < timesASecond * RealDeltaTime(); }
 
     void EndFrame() override {
-        SoccerGameControl& match = *SoccerGameControl::m_Main;
+        SoccerGameControl* match = SoccerGameControl::m_Main.Get();
+        if (!match) return;
+        if (!match->Pause && Happens(0.1f)) {
+            match->PauseGame();
+        } else if (match->Pause && Happens(2)) {
+            UISystem::RemoveUI("PauseUI");
+            match->ResumeGame();
+        }
+        // A stray tap on the pause screen would leave the match.
+        if (!match->Pause) Fumble();
+    }
+
+    void Fumble() {
         if (Happens(3)) m_Heading = Happens(6) ? Vec2(0) : Vec2(m_Random.Float(-1, 1), m_Random.Float(-1, 1));
         m_Thumbs.Steer(m_Heading);
         if (Happens(4)) m_Thumbs.Press(static_cast<Thumbs::Button>(m_Random.Int(0, 4)));
         if (Happens(1)) m_Thumbs.Sprint(m_Random.Int(0, 2) == 1);
         if (Happens(0.05f)) PowersControl::m_Main->UseSlotPower(m_Random.Int(0, 2));
         if (Happens(0.02f)) PowersControl::m_Main->ApplyPower(power::kFreeze, false);
-
-        if (!match.Pause && Happens(0.1f)) {
-            match.PauseGame();
-        } else if (match.Pause && Happens(2)) {
-            UISystem::RemoveUI("PauseUI");
-            match.ResumeGame();
-        }
     }
 
     Random m_Random;
@@ -102,27 +107,29 @@ MatchOutcome PlaySeededMatch(std::uint64_t seed, PlayStyle style) {
     if (style == PlayStyle::Erratic) erratic.emplace(seed * 31 + 7);
     if (style == PlayStyle::Scripted) scripted.emplace();
 
-    SoccerGameControl& match = *SoccerGameControl::m_Main;
-    const Ball& ball = *Ball::m_Main;
+    const Handle<SoccerGameControl> match = SoccerGameControl::m_Main;
+    const Handle<Ball> ball = Ball::m_Main;
     MatchOutcome outcome;
     float halfTime = 0, lull = 0;
     const auto isOver = [&] {
-        Inspect(match, outcome);
+        if (!match) return true;
+        Inspect(*match, outcome);
         const bool lies =
-            match.m_GameState == GameStates::Match && !ball.m_Player && ball.m_Body->Velocity() == Vec2(0);
+            match->m_GameState == GameStates::Match && !ball->m_Player && ball->m_Body->Velocity() == Vec2(0);
         lull = lies ? lull + DeltaTime() : 0;
         outcome.longestLull = std::max(outcome.longestLull, lull);
 
         constexpr float kInterval = 1.5f;
-        if (match.m_GameState == GameStates::HalfTime && halfTime < kInterval &&
+        if (match->m_GameState == GameStates::HalfTime && halfTime < kInterval &&
             (halfTime += DeltaTime()) >= kInterval) {
             UISystem::RemoveUI("HalfTimeUI");
-            match.ContinueHalfTime();
+            match->ContinueHalfTime();
         }
         return Shared<GameplayData>().m_GameEnded || !outcome.problem.empty();
     };
     if (!driver.WaitFor(isOver, kLongestMatch)) outcome.problem = "the match did not end";
-    outcome.score = {match.m_Teams[0]->m_Score, match.m_Teams[1]->m_Score};
+    if (!match) return {.problem = "the match scene was left"};
+    outcome.score = {match->m_Teams[0]->m_Score, match->m_Teams[1]->m_Score};
     return outcome;
 }
 
