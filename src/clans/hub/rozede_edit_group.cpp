@@ -1,5 +1,6 @@
 #include "clans/hub/rozede_edit_group.h"
 
+#include "clans/clan_look.h"
 #include "clans/store/db_control_rozede.h"
 #include "engine/text/unicode.h"
 
@@ -11,7 +12,9 @@ constexpr Message kClanEdited{22, 15}, kReallyDelete{74, 26}, kClanDeleted{75, 1
 }  // namespace
 
 void RozedeEditGroup::CheckGroupName() {
-    m_GroupName->SetText(ShapeRightToLeft(Shared<RozedePlayerData>().m_GroupName));
+    const RozedePlayerData& clan = Shared<RozedePlayerData>();
+    m_GroupName->SetText(ShapeRightToLeft(clan.m_GroupName));
+    m_Banner->picture = BannerOf(clan.m_GroupID);
 }
 
 void RozedeEditGroup::BtnEditGroup() {

@@ -8,6 +8,7 @@ namespace pelmora {
 class RozedeEditGroup final : public ClanForm {
 public:
     Handle<Label> m_GroupName;
+    Handle<Image> m_Banner;
 
     void BtnEditGroup();
     void BtnDeleteGroup();
