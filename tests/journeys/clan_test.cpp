@@ -69,7 +69,7 @@ protected:
     static int Me() { return Shared<PlayerData>().m_UserID; }
     static RozedePlayerData& Clan() { return Shared<RozedePlayerData>(); }
 
-    LocalServices m_Services;
+    LocalServices m_Services{R"({"messages": [], "dailyMatches": []})"};
 };
 
 TEST_F(ClanJourney, ALeaderFoundsRenamesAndDeletesAClan) {

@@ -114,9 +114,11 @@ TEST_F(MatchPeerTest, OnePhoneReportsAClanFightsPointsOnce) {
         int fightSide, own, other;
         bool peerLeft;
         Points points;
+        bool forfeited = false;
     };
     const Case cases[] = {{0, 2, 1, false, {{3, 1}}}, {0, 0, 1, false, {{1, 3}}}, {0, 1, 1, false, {{2, 2}}},
-                          {1, 2, 1, false, {}},       {0, 0, 1, true, {{3, 1}}},  {1, 0, 1, true, {{1, 3}}}};
+                          {1, 2, 1, false, {}},       {0, 0, 1, true, {{3, 1}}},  {1, 0, 1, true, {{1, 3}}},
+ {0, 2, 1, false, {}, true}};
     auto& clan = Shared<RozedePlayerData>();
     clan.m_OpponentMemberIds[3] = Shared<OpponentData>().m_PlayerID = "77";
     Gameplay().m_IsClanMatch = true;
@@ -127,6 +129,7 @@ TEST_F(MatchPeerTest, OnePhoneReportsAClanFightsPointsOnce) {
             {listener, [&](int first, int second) { reported.emplace_back(first, second); }});
         clan.m_FightTeamNum = test.fightSide;
         Gameplay().m_LostConnection = test.peerLeft;
+        Gameplay().m_GameEnded = test.forfeited;
         Match().EndPeriodWith(test.other, test.own);
         Match().HandleGameEnd();
         Match().HandleGameEnd();

@@ -112,7 +112,7 @@ void AddFightEnd(RozedeFightMenuUI& ui, Widget screen) {
 
 void BuildRozedeFightMenuUI(Object& root) {
     auto& ui = root.Add<RozedeFightMenuUI>();
-    const Widget body = Page(root, "clans.fight", ON_TAP(ui, BtnExit), 0.8f).body.AsRow(20);
+    const Widget body = Page(root, "clans.fight", ON_TAP(ui, BtnExit), 0.92f).body.AsRow(20);
     ui.m_ClanPanels[0] = AddClanPanel(body.Stack().SlideIn(-300, 0), Style::Clan, "clans/shirt-own");
     AddCentre(ui, body);
     AddOpponent(ui, body);

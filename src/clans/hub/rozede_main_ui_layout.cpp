@@ -87,7 +87,7 @@ void AddBasePanel(RozedeMainUI& ui, Widget parent) {
 
 void BuildRozedeMainUI(Object& root) {
     auto& ui = root.Add<RozedeMainUI>();
-    const Widget body = Page(root, "clans.title", ON_TAP(ui, BtnBack), 0.8f).body.AsColumn(4);
+    const Widget body = Page(root, "clans.title", ON_TAP(ui, BtnBack), 0.88f).body.AsColumn(4);
     ui.m_BtnBack = root.FindObject("BtnBack");
 
     const Widget content = body.Stack().Size(kFill, kContentHeight);

@@ -110,7 +110,7 @@ void SoccerInGameUI::Btn_ExitGameYes() {
     if (std::exchange(m_GameplayData.m_GameEnded, true)) return;
     const int winner = 1 - m_GameplayData.m_MyTeam;
     m_GameplayData.m_GameEndResult = winner;
-    if (m_GameplayData.IsOnline() && Shared<RozedePlayerData>().m_InFight) {
+    if (m_GameplayData.IsOnline() && m_GameplayData.m_IsClanMatch) {
         Match().HandleGameEnd();
     } else if (auto* peer = MatchPeer::Online()) {
         peer->SendGameMessage(fmt::format("eg%{}", winner));
