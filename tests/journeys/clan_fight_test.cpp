@@ -43,13 +43,16 @@ protected:
     /// Returns once both are in the match.
     static void Meet(Phone& asker, Phone& rival) {
         for (Phone* phone : {&asker, &rival}) phone->Until(kFightScreen);
+        const auto playing = [](Phone& phone) { return !phone.Get("match.state").is_null(); };
+        // The first request may come before the rival has entered the lobby.
         asker.Await("a clan match", [&] {
-            for (const char* button : {"BtnClick:ok", "BtnNextMatch"}) {
-                if (asker.CanTap(button)) asker.Ask(std::string("tap ") + button);
-            }
-            return !asker.Get("match.state").is_null();
+            asker.Tap("BtnNextMatch");
+            asker.Await("an answer", [&] { return playing(asker) || asker.IsOpen("UIMessage_A"); });
+            if (playing(asker)) return true;
+            asker.Tap("BtnClick:ok");
+            return false;
         });
-        rival.Await("a clan match", [&] { return !rival.Get("match.state").is_null(); });
+        rival.Await("a clan match", [&] { return playing(rival); });
         EXPECT_EQ(asker.Get("GameplayData.m_IsClanMatch"), true);
     }
 
@@ -106,16 +109,17 @@ TEST_F(ClanPhones, FourPlayersFightFromTheFoundingToTheRanking) {
     ASSERT_TRUE(MatchesLeft(4));
     for (Phone* member : {&lion, &eagle}) member->Tap("BtnRozedeFight");
 
-    // The inviter asks for the first match and wins it by the key that ends a period 2:0. The other is given up on the reporting side.
+    // The inviter asks for the first match, which is drawn. The other is given up on the reporting side.
     eagleLeader.Await("the fight", [&] { return eagleLeader.CanTap("BtnNextMatch"); });
     Meet(lionLeader, eagleLeader);
     Meet(lion, eagle);
     Forfeit(lion);
     lionLeader.Until("match.state", "Match");
-    lionLeader.Ask("key O down");
+    lionLeader.Set("match.time", 1000);
     ASSERT_TRUE(MatchesLeft(2));
     for (Phone* stayer : {&lionLeader, &eagleLeader, &eagle}) stayer->Tap("ExtiBtn");
-    for (Phone* stayer : {&lionLeader, &eagleLeader, &eagle}) AwaitPoints(*stayer, 4, 4);
+    AwaitPoints(lionLeader, 3, 5);
+    for (Phone* stayer : {&eagleLeader, &eagle}) AwaitPoints(*stayer, 5, 3);
 
     Meet(eagle, lionLeader);
     Meet(lion, eagleLeader);
@@ -130,7 +134,7 @@ TEST_F(ClanPhones, FourPlayersFightFromTheFoundingToTheRanking) {
     for (Phone* phone : everyone) phone->Tap("BtnRozedeFight");
     for (Phone* phone : everyone) {
         const bool won = phone == &lionLeader || phone == &lion;
-        AwaitPoints(*phone, won ? 10 : 6, won ? 6 : 10);
+        AwaitPoints(*phone, won ? 9 : 7, won ? 7 : 9);
         const int coins = phone->Get("DataStorage.Coin");
         phone->Tap("BtnGetReward");
         EXPECT_EQ(phone->Get("DataStorage.Coin"), coins + (won ? 100 : 25));
@@ -142,7 +146,7 @@ TEST_F(ClanPhones, FourPlayersFightFromTheFoundingToTheRanking) {
     eagle.Tap("BtnRozede");
     eagle.Tap("Btn_LeaderBoardRozede");
     eagle.Await("the winners in the ranking", [&] { return eagle.Shows("شیرهای البرز"); });
-    EXPECT_EQ(m_Services.Sql().Scalar("SELECT m_TotalWinCount FROM rozedetable WHERE m_TotalWinFightCount = 1"), 3);
+    EXPECT_EQ(m_Services.Sql().Scalar("SELECT m_TotalWinCount FROM rozedetable WHERE m_TotalWinFightCount = 1"), 2);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void RozedeFightMenuUI::UpdateRemainingTime() {
     const int hours = halfHours / 2;
     const std::string text =
         hours > 0 ? Localize("clans.hours-left", hours) : Localize("clans.minutes-left", halfHours * kHalfHourMinutes);
-    m_FightTimeText->SetText(IsPersian() ? ShapeRightToLeft(text) : text);
+    m_FightTimeText->SetText(ShapeRightToLeft(text));
     m_FightTimeText->color = hours > 0 ? kWhite : kLastHour;
 }
 

@@ -54,12 +54,13 @@ Task<> RozedeLobby::GetInitialData() {
     }
 
     co_await Scripts().GetMyClanData();
-    co_await Scripts().GetNames(clan.m_MembersIds, clan.m_MembersNames);
+    auto names = Scripts().GetNames(clan.m_MembersIds, clan.m_MembersNames);
     if (clan.m_InFight && clan.m_FightID > 0) {
         co_await FetchFight();
     } else {
         clan.m_NotFirstTimeInFight = clan.m_GotReward = false;
     }
+    co_await names;
 
     if (RozedeAddMember::m_Current) RozedeAddMember::m_Current->HandleDataDownloaded();
     if (FightScreen()) FightScreen()->ShowFight();
