@@ -31,7 +31,8 @@ TEST_F(ClanServices, CompareNamesAndIdsExactly) {
         EXPECT_FALSE(Finish(DbControlRozede::CheckRepeatedGroupName(other))) << other;
     }
     EXPECT_TRUE(Finish(DbControlRozede::CheckGroupCapacity("1")));
-    for (const char* id : {"001", "1 OR 1", "2", "3"}) EXPECT_FALSE(Finish(DbControlRozede::CheckGroupCapacity(id))) << id;
+    for (const char* id : {"001", "1 OR 1", "2", "3"})
+        EXPECT_FALSE(Finish(DbControlRozede::CheckGroupCapacity(id))) << id;
     EXPECT_EQ(Finish(DbControlRozede::GetLastRozedeUSerID()), 2);
 }
 

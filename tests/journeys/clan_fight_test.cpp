@@ -67,7 +67,8 @@ protected:
     }
 
     bool MatchesLeft(int count) {
-        return Eventually([&] { return m_Services.Sql().Scalar("SELECT IFNULL(MAX(m_MatchesLeft), -1) FROM fights") == count; });
+        return Eventually(
+            [&] { return m_Services.Sql().Scalar("SELECT IFNULL(MAX(m_MatchesLeft), -1) FROM fights") == count; });
     }
 
     LocalServices m_Services;
@@ -76,7 +77,8 @@ protected:
 TEST_F(ClanPhones, OfTwoWhoRaceForTheLastSlotOneGetsIt) {
     Connection& sql = m_Services.Sql();
     Phone one(m_Services.SettingsFile(), 1), two(m_Services.SettingsFile(), 2);
-    const int clan = AddClan(sql, "Alborz", {AddAccount(sql, "a"), AddAccount(sql, "b"), AddAccount(sql, "c"), AddAccount(sql, "d")});
+    const int clan = AddClan(sql, "Alborz",
+                             {AddAccount(sql, "a"), AddAccount(sql, "b"), AddAccount(sql, "c"), AddAccount(sql, "d")});
     OpenClanHub({&one, &two});
     for (Phone* phone : {&one, &two}) Find(*phone, std::to_string(clan));
     for (Phone* phone : {&one, &two}) phone->Ask("tap BtnJoinGroup");

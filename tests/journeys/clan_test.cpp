@@ -24,7 +24,9 @@ protected:
         Shared<PlayerData>().m_PlayerLevel = 3;
     }
 
-    void Settle() { EXPECT_TRUE(m_Driver->WaitFor([] { return !Shared<Tasks>().IsWaitingForReply(); })); }
+    void Settle() {
+        EXPECT_TRUE(m_Driver->WaitFor([] { return !Shared<Tasks>().IsWaitingForReply(); }));
+    }
 
     void Tap(const std::string& button) {
         m_Driver->WaitFor([&] { return m_Driver->CanTap(button); });
@@ -198,9 +200,8 @@ TEST_F(ClanJourney, TheRankingAddsTheRowOfAClanOutsideTheTen) {
     Tap("BtnRozede");
     Tap("Btn_LeaderBoardRozede");
     EXPECT_TRUE(Shows("clan k"));
-    EXPECT_TRUE(m_Driver->WaitFor([&] {
-        return std::ranges::count(m_Driver->Elements(), "13", &Driver::VisibleElement::text) == 1;
-    }));
+    EXPECT_TRUE(m_Driver->WaitFor(
+        [&] { return std::ranges::count(m_Driver->Elements(), "13", &Driver::VisibleElement::text) == 1; }));
     EXPECT_FALSE(m_Driver->Shows("clan l"));
 }
 

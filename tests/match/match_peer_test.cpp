@@ -118,7 +118,7 @@ TEST_F(MatchPeerTest, OnePhoneReportsAClanFightsPointsOnce) {
     };
     const Case cases[] = {{0, 2, 1, false, {{3, 1}}}, {0, 0, 1, false, {{1, 3}}}, {0, 1, 1, false, {{2, 2}}},
                           {1, 2, 1, false, {}},       {0, 0, 1, true, {{3, 1}}},  {1, 0, 1, true, {{1, 3}}},
- {0, 2, 1, false, {}, true}};
+                          {0, 2, 1, false, {}, true}};
     auto& clan = Shared<RozedePlayerData>();
     clan.m_OpponentMemberIds[3] = Shared<OpponentData>().m_PlayerID = "77";
     Gameplay().m_IsClanMatch = true;

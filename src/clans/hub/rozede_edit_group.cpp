@@ -55,6 +55,7 @@ void RozedeEditGroup::BtnOK() {
 }
 
 Task<> RozedeEditGroup::Disband() {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): deleting the row empties the cache.
     const RozedePlayerData::MemberTexts ids = Shared<RozedePlayerData>().m_MembersIds;
     bool deleted = false;
     for (int slot = 1; slot < kClanSize; ++slot) {

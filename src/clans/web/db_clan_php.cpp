@@ -59,6 +59,7 @@ Task<std::string> DBClanPHP::GetNameFromID(std::string id) {
 }
 
 Task<> DBClanPHP::GetNames(const RozedePlayerData::MemberTexts& ids, RozedePlayerData::MemberTexts& names) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the ids may change during the waits.
     const RozedePlayerData::MemberTexts asked = ids;
     std::array<std::optional<Task<std::string>>, kClanSize> requests;
     for (int slot = 0; slot < kClanSize; ++slot) {
