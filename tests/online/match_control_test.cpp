@@ -1,0 +1,150 @@
+#include "online/match_control.h"
+
+#include "data/scene_names.h"
+#include "driver/commands.h"
+#include "match/powers/powers_control.h"
+#include "online/client_control.h"
+#include "online/screens/multi_game_ui.h"
+#include "support/match_test.h"
+
+namespace pelmora::test {
+namespace {
+
+/// An online match as side 1, with the frames of side 0's phone handed to it one by one.
+class MatchControlTest : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        Gameplay().m_MyTeam = 1;
+        KickOff(GameModes::Multiplayer);
+        ClearThePitch();
+    }
+
+    static void Receive(std::string_view frame) { ClientControl::Current->HandleMessage(frame); }
+
+    /// Everything that a frame can change at once.
+    std::string Snapshot() {
+        const Vec3 ball = TheBall().m_ClientTargetPosition;
+        std::string text = Execute(*m_Driver, "state");
+        text += fmt::format("{} {} {} {}", ball.x, ball.y, ball.z, PowersControl::m_Main->m_ActivePower);
+        for (const auto& player : Match().m_Players) {
+            text += fmt::format(" {} {} {}", player->m_TargetUpdatePos.x, player->m_Direction, player->m_CanShoot);
+        }
+        return text;
+    }
+};
+
+TEST_F(MatchControlTest, TheOtherPhoneMovesItsSideAndTheBall) {
+    Receive("g*ppo%-570x10x1x-100x-40x-1x200x150x1x");
+    Receive("g*bpo%-300x120x35");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Player(0, 1).DistanceTo({-100, -40, 0}), 0, 1);
+    EXPECT_NEAR(Player(0, 2).DistanceTo({200, 150, 0}), 0, 1);
+    EXPECT_NEAR(glm::distance(Vec3(Vec2(TheBall().Position()), TheBall().Height()), Vec3(-300, 120, 35)), 0, 1);
+
+    Receive("g*gb%0x2");
+    EXPECT_TRUE(Player(0, 2).m_OwnBall);
+    Receive("g*pa%02xshoot");
+    EXPECT_FALSE(Player(0, 2).m_CanShoot);
+    Receive("g*gb%-1x-1");
+    Receive("g*sb%1.2E+03x-1.5E-07x0x0");
+    EXPECT_FALSE(TheBall().m_Player);
+    EXPECT_FALSE(m_Log.Has("Ignored"));
+
+    Receive("g*pow%1");
+    EXPECT_TRUE(Player(1, 1).IsFrozen());
+    Receive("g*sc%0");
+    EXPECT_EQ(Score(), std::pair(1, 0));
+}
+
+TEST_F(MatchControlTest, ABadFrameChangesNothing) {
+    Receive("g*gb%0x1");
+    const std::string before = Snapshot();
+    for (const char* frame :
+         {"g*ppo%1x2x1x3x4x1x5x6", "g*ppo%1x2x1x3x4x1x5x6x900x", "g*bpo%1x2", "g*bpo%1x2x3.5", "g*bpo%1x2x9999999999",
+          "g*gb%2x0", "g*gb%0x3", "g*gb%-2x0", "g*gb", "g*sb%NaNx0x0x0", "g*sb%infx0x0x0", "g*sb%1E+999x0x0x0",
+          "g*sb%1,5x0x0x0", "g*pa%21xshoot", "g*pa%03xshoot", "g*pa%0xshoot", "g*pa%01", "g*sc%2", "g*sc%-1", "g*sc%",
+          "g*pow%3", "g*pow%-1", "g*eg%3", "g*eg%-1", "g*eg", "sc%0", ""}) {
+        m_Log.Clear();
+        Receive(frame);
+        EXPECT_EQ(Snapshot(), before) << frame;
+        EXPECT_TRUE(m_Log.Has("Ignored")) << frame;
+    }
+    for (const char* unknown : {"p*sc%0", "n*sc%0", "g*zz%0", "g*pa%01xfly", "n*fai", "n*sm%0"}) {
+        Receive(unknown);
+        EXPECT_EQ(Snapshot(), before) << unknown;
+    }
+}
+
+TEST_F(MatchControlTest, FramesOutsideARunningOnlineMatchDoNoHarm) {
+    const auto receiveAll = [] {
+        for (const char* frame : {"g*ppo%1x2x1x3x4x1x5x6x1x", "g*gb%0x1", "g*sc%0", "g*pow%1", "g*eg%0", "n*od"}) {
+            Receive(frame);
+        }
+    };
+    Receive("g*eg%2");
+    const std::string ended = Snapshot();
+    receiveAll();
+    EXPECT_EQ(Snapshot(), ended);
+
+    KickOff(GameModes::MultiplayerAI);
+    const std::string againstComputer = Snapshot();
+    receiveAll();
+    EXPECT_EQ(Snapshot(), againstComputer);
+
+    LoadScene(kMenuScene);
+    RunFrame();
+    receiveAll();
+    EXPECT_FALSE(Gameplay().m_GameEnded);
+}
+
+TEST_F(MatchControlTest, TheLostConnectionMarkDoesNotOutliveItsMatch) {
+    Receive("n*od");
+    EXPECT_TRUE(Gameplay().m_LostConnection);
+    EXPECT_EQ(Gameplay().m_GameEndResult, GameplayData::kDraw);
+    OpenMatch(GameModes::Multiplayer);
+    EXPECT_FALSE(Gameplay().m_LostConnection);
+}
+
+TEST_F(MatchControlTest, TheDebugKeysDoNothing) {
+    for (const Key key : {Key::Y, Key::O}) m_Driver->SetKey(key, true);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(Player(1, 1).IsFrozen());
+    EXPECT_EQ(Score(), std::pair(0, 0));
+}
+
+TEST_F(MatchControlTest, AMatchWhoseConnectionIsLostPaysNothingEvenInItsLastSecond) {
+    const int coins = Shared<DataStorage>().Coin;
+    Match().m_Teams[1]->m_Score = 1;
+    Match().m_MatchTime = Match().m_MatchMaxTime - 0.5f;
+    MatchControl::m_Main->HandleConnectionLost();
+    RunSeconds(2.9f);
+    EXPECT_TRUE(m_Driver->IsShown("UIMessage_A"));
+    RunSeconds(0.2f);
+    EXPECT_EQ(m_Driver->SceneName(), kMenuScene);
+    EXPECT_EQ(Shared<DataStorage>().Coin, coins);
+}
+
+TEST_F(MatchControlTest, APickedPhrasePopsUpOnTheOwnSideAndTheOnlyLeaveButtonIsTheHuds) {
+    const MultiGameUI& overlay = *MultiGameUI::Current;
+    EXPECT_TRUE(m_Driver->CanTap("BtnExit"));
+    EXPECT_FALSE(m_Driver->CanTap("Btn_ShowExitPanel"));
+    EXPECT_NE(overlay.m_PlayerNameTexts[1]->Text().find(Shared<PlayerData>().m_PlayerName), std::string::npos);
+
+    m_Driver->Tap("Btn_OpenMessagePanel");
+    m_Driver->Tap("Btn_SelectMessage:2");
+    RunSeconds(2.3f);
+    EXPECT_TRUE(m_Driver->Shows(Shared<Contents>().m_ChatMessages[2]));
+    EXPECT_TRUE(overlay.m_MessageBobles[1]->IsActive());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(overlay.m_MessageBobles[1]->IsActive());
+
+    MatchControl::m_Main->RespondGameChatEmoji(3);
+    EXPECT_TRUE(overlay.m_MessageEmojiImages[0]->IsRunning());
+    Receive("g*eg%1");
+    RunFrame();
+    EXPECT_FALSE(m_Driver->CanTap("Btn_OpenMessagePanel"));
+}
+
+}  // namespace
+}  // namespace pelmora::test
