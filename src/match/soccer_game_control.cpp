@@ -86,7 +86,7 @@ void SoccerGameControl::HandleGoalTrigger(int goalNum) {
 }
 
 void SoccerGameControl::HandleScore(int team) {
-    if (!m_Ending) Run(Co_HandleScore(team));
+    m_Ending ? CountGoal(team) : Run(Co_HandleScore(team));
 }
 
 void SoccerGameControl::HandleGameEnd() {

@@ -45,7 +45,8 @@ public:
     void CheckMatchEnd();
     /// The ball has crossed the line of that goal.
     void HandleGoalTrigger(int goalNum);
-    /// Plays a goal of that team in any state, unless the end sequence has begun.
+    /// Plays a goal of that team in any state, unless the end sequence has begun. Then it only counts: it crossed the
+    /// final whistle on the wire, and the other phone has counted it.
     void HandleScore(int team);
     /// Starts the end sequence; it runs once however often it is asked for.
     void HandleGameEnd();
@@ -95,6 +96,7 @@ private:
     Routine Co_HandleScore(int team);
     Routine Co_HandleGameEnd();
 
+    void CountGoal(int team);
     void StopPlay();
     void StartPlay();
     void LineUp();

@@ -82,6 +82,10 @@ Routine SoccerGameControl::Co_ContinueHalfTime() {
     StartPlay();
 }
 
+void SoccerGameControl::CountGoal(int team) {
+    m_Teams.at(team)->m_Score += PowersControl::m_Main->DoublesGoalsOf(team) ? 2 : 1;
+}
+
 Routine SoccerGameControl::Co_HandleScore(int team) {
     TeamControl& scorers = *m_Teams.at(team);
     Ball& ball = *Ball::m_Main;
@@ -95,7 +99,7 @@ Routine SoccerGameControl::Co_HandleScore(int team) {
 
     m_GameState = GameStates::Goal;
     const bool countsDouble = PowersControl::m_Main->DoublesGoalsOf(team);
-    scorers.m_Score += countsDouble ? 2 : 1;
+    CountGoal(team);
 
     StopPlay();
     m_GoalSound->Play();

@@ -151,7 +151,7 @@ void ClientControl::HandleNetworkMessages(const TextFrame& frame) {
 
 void ClientControl::HandleGameMessages(const TextFrame& frame) {
     MatchControl* match = MatchControl::m_Main.Get();
-    if (!match || !match->IsPlaying()) return;
+    if (!match || !match->CanReceive(frame.code)) return;
 
     if (frame.code == GM_PlayersPosition) match->RespondPlayersPos(frame.payload);
     if (frame.code == GM_BallPosition) match->RespondBallPos(frame.payload);

@@ -71,9 +71,9 @@ void MatchControl::SendPower(int powerNum) {
     SendGameMessage(fmt::format("{}%{}", GM_Power, powerNum));
 }
 
-bool MatchControl::IsPlaying() const {
+bool MatchControl::CanReceive(Code code) const {
     const bool setUp = SoccerGameControl::m_Main && Match().m_Players.back();
-    return setUp && m_GameplayData.IsOnline() && !m_GameplayData.m_GameEnded;
+    return setUp && m_GameplayData.IsOnline() && (!m_GameplayData.m_GameEnded || code == GM_Score);
 }
 
 void MatchControl::RespondPlayersPos(std::string_view data) {

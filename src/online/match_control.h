@@ -22,8 +22,8 @@ public:
     void SendScoreMessage(int team) override;
     void SendPower(int powerNum) override;
 
-    /// An online match is set up and has not ended. Only then may the receivers be called.
-    bool IsPlaying() const;
+    /// An online match is set up and, for anything but a goal, has not ended.
+    bool CanReceive(Code code) const;
 
     // A payload with a field that is missing, unreadable or out of range changes nothing.
     void RespondPlayersPos(std::string_view data);

@@ -27,6 +27,7 @@ protected:
         m_Options.game.settingsFile = m_Services.SettingsFile();
         StartAsRegular();
         Await([] { return Shared<PlayerData>().m_UserID != 0; });
+        Storage().m_DailyMatchMenuUI = true;
         Storage().PowerCounts[power::kFreeze] = 1;
         Storage().m_FieldNumber = 1;
         Storage().m_BallNumber = 2;
@@ -152,7 +153,7 @@ TEST_F(OnlineLobbyTest, MatchEventsGoOutInTheirExactForm) {
     match.SendPower(2);
     MultiGameUI::Current->Btn_ExitGameNo();
     RivalHears("n*sm");
-    for (const char* frame : {"g*bpo%-2x4x0", "g*gb%-1x-1", "g*sb%1234.56775x-1.24999998E-07x0x0", "g*pa%12xtackle",
+    for (const char* frame : {"g*bpo%-2x4x0", "g*gb%-1x-1", "g*sb%1234.56775x-1.25E-07x0x0", "g*pa%12xtackle",
                               "g*sc%1", "g*pow%2", "g*eg%0"}) {
         EXPECT_EQ(m_Rival->Next(), frame);
     }

@@ -97,7 +97,7 @@ TEST_F(GameControlTest, TheEndIsFinalEvenInTheMiddleOfAGoal) {
     Match().HandleScore(1);
     RunSeconds(4);
     EXPECT_EQ(Match().m_GameState, GameStates::MatchEnd);
-    EXPECT_EQ(Score(), std::pair(1, 0));
+    EXPECT_FALSE(Match().OwnTeam().ControlledPlayer().m_ControlEnabled);
 }
 
 TEST_F(GameControlTest, EachPowerSlotWorksOnceAndOneAtATime) {

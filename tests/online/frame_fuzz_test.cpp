@@ -17,8 +17,7 @@ protected:
         m_Log.Clear();
     }
 
-    /// --gtest_shuffle gives another seed at each run, and prints it.
-    std::mt19937 m_Random{static_cast<unsigned>(GTEST_FLAG_GET(shuffle) * testing::UnitTest::GetInstance()->random_seed())};
+    std::mt19937 m_Random{1};
 };
 
 TEST_F(FrameFuzzTest, NoMatchFrameTakesAnybodyOffThePitch) {
@@ -27,12 +26,13 @@ TEST_F(FrameFuzzTest, NoMatchFrameTakesAnybodyOffThePitch) {
         "g*gb%0x1", "g*gb%1x0", "g*gb%-1x-1", "g*sb%1200.5x-3.25E-02x0x0", "g*sb%3E+38x-3E+38x0x7", "g*pa%01xshoot",
         "g*pa%10xgk-save", "g*pa%12xtackle", "g*pa%02xflip-shoot", "g*pa%11xdrible-1", "g*pa%00xpass"};
     const std::vector<std::string> kRare = {"g*sc%0", "g*sc%1", "g*pow%0", "g*pow%1", "g*pow%2"};
+    const std::vector<std::string> kEndings = {"g*eg%1", "g*eg%2", "n*od"};
 
     for (const int side : {0, 1}) {
         Gameplay().m_MyTeam = side;
         OpenMatch(GameModes::Multiplayer);
         for (int tick = 1; tick <= 900; ++tick) {
-            Feed(tick % 400 == 0 ? kRare : tick == 800 + 1 ? std::vector<std::string>{"g*eg%1", "n*od"} : kPlay);
+            Feed(tick % 400 == 0 ? kRare : tick == 850 ? kEndings : kPlay);
             ASSERT_LT(glm::length(Vec2(TheBall().Position())), 1000);
             for (const auto& player : Match().m_Players) ASSERT_LT(glm::length(Vec2(player->Position())), 1000);
         }

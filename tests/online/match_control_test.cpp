@@ -42,6 +42,10 @@ TEST_F(MatchControlTest, TheOtherPhoneMovesItsSideAndTheBall) {
     EXPECT_NEAR(Player(0, 2).DistanceTo({200, 150, 0}), 0, 1);
     EXPECT_NEAR(glm::distance(Vec3(Vec2(TheBall().Position()), TheBall().Height()), Vec3(-300, 120, 35)), 0, 1);
 
+    Receive("g*pa%01xtackle");
+    RunSeconds(0.4f);
+    EXPECT_NEAR(Player(0, 1).DistanceTo({-100, -40, 0}), 0, 1) << "a replayed slide goes where the reports say";
+
     Receive("g*gb%0x2");
     EXPECT_TRUE(Player(0, 2).m_OwnBall);
     Receive("g*pa%02xshoot");
@@ -78,7 +82,7 @@ TEST_F(MatchControlTest, ABadFrameChangesNothing) {
 
 TEST_F(MatchControlTest, FramesOutsideARunningOnlineMatchDoNoHarm) {
     const auto receiveAll = [] {
-        for (const char* frame : {"g*ppo%1x2x1x3x4x1x5x6x1x", "g*gb%0x1", "g*sc%0", "g*pow%1", "g*eg%0", "n*od"}) {
+        for (const char* frame : {"g*ppo%1x2x1x3x4x1x5x6x1x", "g*gb%0x1", "g*pow%1", "g*eg%0", "n*od"}) {
             Receive(frame);
         }
     };
@@ -96,6 +100,15 @@ TEST_F(MatchControlTest, FramesOutsideARunningOnlineMatchDoNoHarm) {
     RunFrame();
     receiveAll();
     EXPECT_FALSE(Gameplay().m_GameEnded);
+}
+
+TEST_F(MatchControlTest, AGoalThatCrossesTheFinalWhistleCountsWithoutRestartingPlay) {
+    Match().EndPeriodWith(0, 2);
+    RunSeconds(0.3f);
+    Receive("g*sc%0");
+    RunSeconds(5);
+    EXPECT_TRUE(m_Driver->Shows("1 - 2"));
+    EXPECT_EQ(Match().m_GameState, GameStates::MatchEnd);
 }
 
 TEST_F(MatchControlTest, TheLostConnectionMarkDoesNotOutliveItsMatch) {

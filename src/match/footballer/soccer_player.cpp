@@ -82,11 +82,9 @@ void SoccerPlayer::ReadDriver() {
 void SoccerPlayer::FollowPeer() {
     m_AnimRunSpeed = Approach(m_AnimRunSpeed, kRunBlendPerLag * DistanceTo(m_TargetUpdatePos), kRunBlendRate);
     const float lag = m_TargetUpdatePos.x - Position().x;
-    if (!m_IsTackling) {
-        if (std::abs(lag) > kLagThatTurnsHim) m_Direction = Sign(lag);
-        Position() = Approach(Position(), m_TargetUpdatePos, kFollowPeerRate);
-        Position().z = Position().y;
-    }
+    if (std::abs(lag) > kLagThatTurnsHim) m_Direction = Sign(lag);
+    Position() = Approach(Position(), m_TargetUpdatePos, kFollowPeerRate);
+    Position().z = Position().y;
     if (m_OwnBall) CarryBall(std::abs(lag));
 }
 

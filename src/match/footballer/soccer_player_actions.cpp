@@ -281,7 +281,10 @@ Routine SoccerPlayer::Co_Lunge(Vec2 way, float rate, Vec2 stop, float stopShare)
     PhysicsBody().SetSimulated(false);
 
     Vec2 covered(0);
-    const auto reach = [&](Vec2 offset) { Position() += Vec3(offset - std::exchange(covered, offset), 0); };
+    const auto reach = [&](Vec2 offset) {
+        // A replay cannot know which way he was steered, so the other phone's reports go on moving him.
+        if (m_ControlType != ControlType::Network) Position() += Vec3(offset - std::exchange(covered, offset), 0);
+    };
     for (float progress = 0; progress < stopShare; progress += rate * DeltaTime()) {
         reach(way * progress);
         co_await NextFrame();

@@ -29,7 +29,7 @@ void AddPicker(MultiGameUI& ui, Widget body) {
     const Widget open = body.RoundButton(ON_TAP(ui, Btn_OpenMessagePanel), Style::Compete, "icons/chat");
     open.At(Anchor::TopEnd).Margin(0, top, theme::kEdge, 0);
 
-    const Widget panel = body.Panel(Surface::Window).At(Anchor::TopEnd).Margin(0, top + 26, theme::kEdge + 22, 0);
+    const Widget panel = body.Panel(Surface::Window).At(Anchor::TopEnd).Margin(0, top + 56, theme::kEdge + 22, 0);
     ui.m_MessagePanel = panel.AsColumn(6).Padding(22, 52, 22, 28).Shown(false);
     panel.As<Element>().blocksPointer = true;
 
