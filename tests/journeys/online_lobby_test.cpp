@@ -153,8 +153,8 @@ TEST_F(OnlineLobbyTest, MatchEventsGoOutInTheirExactForm) {
     match.SendPower(2);
     MultiGameUI::Current->Btn_ExitGameNo();
     RivalHears("n*sm");
-    for (const char* frame : {"g*bpo%-2x4x0", "g*gb%-1x-1", "g*sb%1234.56775x-1.25E-07x0x0", "g*pa%12xtackle",
-                              "g*sc%1", "g*pow%2", "g*eg%0"}) {
+    for (const char* frame : {"g*bpo%-2x4x0", "g*gb%-1x-1", "g*sb%1234.56775x-1.25E-07x0x0", "g*pa%12xtackle", "g*sc%1",
+                              "g*pow%2", "g*eg%0"}) {
         EXPECT_EQ(m_Rival->Next(), frame);
     }
 }

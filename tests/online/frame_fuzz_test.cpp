@@ -21,10 +21,20 @@ protected:
 };
 
 TEST_F(FrameFuzzTest, NoMatchFrameTakesAnybodyOffThePitch) {
-    const std::vector<std::string> kPlay = {
-        "g*ppo%-570x0x1x-180x150x1x2147483647x-2147483648x-1x", "g*bpo%12x-34x56", "g*bpo%2147483647x2147483647x-9",
-        "g*gb%0x1", "g*gb%1x0", "g*gb%-1x-1", "g*sb%1200.5x-3.25E-02x0x0", "g*sb%3E+38x-3E+38x0x7", "g*pa%01xshoot",
-        "g*pa%10xgk-save", "g*pa%12xtackle", "g*pa%02xflip-shoot", "g*pa%11xdrible-1", "g*pa%00xpass"};
+    const std::vector<std::string> kPlay = {"g*ppo%-570x0x1x-180x150x1x2147483647x-2147483648x-1x",
+                                            "g*bpo%12x-34x56",
+                                            "g*bpo%2147483647x2147483647x-9",
+                                            "g*gb%0x1",
+                                            "g*gb%1x0",
+                                            "g*gb%-1x-1",
+                                            "g*sb%1200.5x-3.25E-02x0x0",
+                                            "g*sb%3E+38x-3E+38x0x7",
+                                            "g*pa%01xshoot",
+                                            "g*pa%10xgk-save",
+                                            "g*pa%12xtackle",
+                                            "g*pa%02xflip-shoot",
+                                            "g*pa%11xdrible-1",
+                                            "g*pa%00xpass"};
     const std::vector<std::string> kRare = {"g*sc%0", "g*sc%1", "g*pow%0", "g*pow%1", "g*pow%2"};
     const std::vector<std::string> kEndings = {"g*eg%1", "g*eg%2", "n*od"};
 

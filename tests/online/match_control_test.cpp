@@ -64,11 +64,33 @@ TEST_F(MatchControlTest, TheOtherPhoneMovesItsSideAndTheBall) {
 TEST_F(MatchControlTest, ABadFrameChangesNothing) {
     Receive("g*gb%0x1");
     const std::string before = Snapshot();
-    for (const char* frame :
-         {"g*ppo%1x2x1x3x4x1x5x6", "g*ppo%1x2x1x3x4x1x5x6x900x", "g*bpo%1x2", "g*bpo%1x2x3.5", "g*bpo%1x2x9999999999",
-          "g*gb%2x0", "g*gb%0x3", "g*gb%-2x0", "g*gb", "g*sb%NaNx0x0x0", "g*sb%infx0x0x0", "g*sb%1E+999x0x0x0",
-          "g*sb%1,5x0x0x0", "g*pa%21xshoot", "g*pa%03xshoot", "g*pa%0xshoot", "g*pa%01", "g*sc%2", "g*sc%-1", "g*sc%",
-          "g*pow%3", "g*pow%-1", "g*eg%3", "g*eg%-1", "g*eg", "sc%0", ""}) {
+    for (const char* frame : {"g*ppo%1x2x1x3x4x1x5x6",
+                              "g*ppo%1x2x1x3x4x1x5x6x900x",
+                              "g*bpo%1x2",
+                              "g*bpo%1x2x3.5",
+                              "g*bpo%1x2x9999999999",
+                              "g*gb%2x0",
+                              "g*gb%0x3",
+                              "g*gb%-2x0",
+                              "g*gb",
+                              "g*sb%NaNx0x0x0",
+                              "g*sb%infx0x0x0",
+                              "g*sb%1E+999x0x0x0",
+                              "g*sb%1,5x0x0x0",
+                              "g*pa%21xshoot",
+                              "g*pa%03xshoot",
+                              "g*pa%0xshoot",
+                              "g*pa%01",
+                              "g*sc%2",
+                              "g*sc%-1",
+                              "g*sc%",
+                              "g*pow%3",
+                              "g*pow%-1",
+                              "g*eg%3",
+                              "g*eg%-1",
+                              "g*eg",
+                              "sc%0",
+                              ""}) {
         m_Log.Clear();
         Receive(frame);
         EXPECT_EQ(Snapshot(), before) << frame;

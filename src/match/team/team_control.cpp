@@ -43,9 +43,15 @@ void TeamControl::SetPlayersInitData() {
 void TeamControl::ResetPlayers() {
     m_Attack = false;
     const Vec2 wings(1, RandomInt(0, 2) == 1 ? -1 : 1);
+    // Only the other phone knows which wings its footballers take; placed here, they would flit across and back.
+    const bool placedByPeer =
+        m_ControlType == ControlType::Network && SoccerGameControl::m_Main->m_GameState != GameStates::MatchStart;
     for (const auto& player : m_Players) {
-        player->Position() =
-            player->IsGoalKeeper() ? KeeperPlace() : Forwards(kFieldPlayerPlaces[player->m_PlayerNumber - 1] * wings);
+        if (!placedByPeer) {
+            player->Position() = player->IsGoalKeeper()
+                                     ? KeeperPlace()
+                                     : Forwards(kFieldPlayerPlaces[player->m_PlayerNumber - 1] * wings);
+        }
         player->m_OwnBall = false;
         player->m_Direction = player->m_AttackDir = m_AttackDirection;
         // The last aim of the first half points at the side's own goal in the second.
