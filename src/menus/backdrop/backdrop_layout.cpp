@@ -21,6 +21,7 @@ struct Spot {
 /// The goalkeeper, the striker in front, and the third.
 constexpr std::array kSpots{Spot{{-94, 22, 22}, 0.86f}, Spot{{-2, 0, 0}, 1}, Spot{{94, 22, 22}, 0.86f}};
 constexpr Vec3 kBallPlace{48, -8, -8}, kBallCentre{0, 17, 0};
+constexpr float kBallScale = 0.85f;
 
 /// Closes in on a very wide screen, which would otherwise see past the stadium's ends.
 class KeepStadiumInView final : public Component {
@@ -52,6 +53,7 @@ SquadCustomize& AddPreview(Object& scene, int side) {
     AddSprite(ball, "balls/shadow", draw_order::kShadows);
     preview.m_BallSprite = ball.AddChild("picture", kBallCentre).Add<SpriteRenderer>();
     AddSprite(ball, "balls/shine", draw_order::kFigures, kBallCentre);
+    ball.scale = Vec3(kBallScale);
     ball.SetActive(side == SquadCustomize::kOwn);
     preview.m_Ball = ball;
     return preview;

@@ -10,12 +10,17 @@
 namespace pelmora {
 namespace {
 
-constexpr float kPlayWidth = 520, kRailWidth = 170, kSmallButton = 76, kGap = 14;
+constexpr float kTopBarHeight = 128, kPlayWidth = 520, kRailWidth = 170, kSmallButton = 76, kGap = 14;
 
-/// Calms the crowd behind the top bar and darkens the grass under the bottom one.
-void AddShading(Widget screen) {
-    screen.Shade(theme::kNight.WithAlpha(0.85f)).Overlay().At(Anchor::Top).Size(kFill, 330);
-    screen.Shade(theme::kNight.WithAlpha(0.6f)).Overlay().At(Anchor::Bottom).Size(kFill, 240).Owner().scale.y = -1;
+/// Two beams that cross on the squad and sway.
+void AddSpotlights(Widget team) {
+    const Widget lights = team.Stack().Overlay().Fill().Unmirrored();
+    for (const float side : {-1.f, 1.f}) {
+        const Widget beam = lights.Image("hub/spotlight").Size(480, 980).At(Anchor::Bottom);
+        beam.Owner().position.x = side * 190;
+        beam.Owner().rotation.z = -side * 20;
+        beam.Add<UIAnimationLoop>(UIAnimationLoopTypes::Rotate, 0.35f + side * 0.06f, 5);
+    }
 }
 
 /// A turning ball on a button's corner while its check runs.
@@ -35,21 +40,23 @@ void AddLanguagePicker(Widget row) {
 }
 
 void AddTopBar(MainMenuUI& ui, Widget page) {
-    const Widget bar = page.Row(kGap).Size(kFill, 124).SlideIn(0, 130);
+    const Widget bar = page.Row(kGap).Overlay().At(Anchor::Top).Size(kFill, kTopBarHeight);
+    bar.Padding(theme::kEdge, 4, theme::kEdge, 0).SlideIn(0, kTopBarHeight);
     BuildXPBar(bar);
+    bar.Spacer();
+    AddBalances(bar);
     bar.Spacer();
     AddLanguagePicker(bar);
     const Widget mute = bar.RoundButton(ON_TAP(ui, BtnMusicMute), Style::Dark, "icons/music-on", kSmallButton);
     ui.m_MusicMuteImage = mute.Owner().Children().front()->Get<Image>();
     ui.m_Music = {FindPicture("icons/music-on"), FindPicture("icons/music-off")};
-    AddBalances(bar).Margin(10, 0, 10, 0);
     bar.RoundButton(ON_TAP(ui, BtnExit), Style::Danger, "icons/exit", kSmallButton);
 }
 
 /// A wide plate with a heading and a large picture; returns the picture.
 Widget Banner(Widget column, Action action, Style style, std::string_view textId, std::string_view icon, float height) {
     const Widget plate = column.Plate(std::move(action), style).Size(kFill, height).AsRow(8).Padding(20, 6, 26, 22);
-    plate.Stack().Fill().Heading(textId, height * 0.36f);
+    plate.Stack().Fill().Heading(textId, height * 0.36f, style == Style::Main ? theme::kOnMain : theme::kOnDark);
     return plate.Icon(icon, height * 0.72f);
 }
 
@@ -77,8 +84,9 @@ void AddPlayButtons(MainMenuUI& ui, Widget middle) {
 }
 
 void AddTeam(MainMenuUI& ui, Widget middle) {
-    const Widget team = middle.Column().Fill().Justified(Justify::End).Padding(20, 0, 20, 18);
-    SquadStage(team, SquadCustomize::kOwn).Height(470);
+    const Widget team = middle.Column().Fill().Justified(Justify::End).Padding(20, 0, 20, 8);
+    AddSpotlights(team);
+    SquadStage(team, SquadCustomize::kOwn).Height(490);
     const Widget plate = team.Panel(Surface::Pill).Height(58).MinSize(240, 0).Padding(70, 0, 34, 4).PopIn();
     ui.m_TeamIcon = plate.Icon("", 76).Overlay().At(Anchor::Start).Margin(-16, 0, 0, 4);
     ui.m_TeamName = plate.Title("", 32);
@@ -152,16 +160,16 @@ void AddBottomBar(MainMenuUI& ui, Widget page) {
 void BuildMainMenuUI(Object& root) {
     auto& ui = root.Add<MainMenuUI>();
     const Widget screen = Screen(root);
-    AddShading(screen);
+    screen.Image("hub/vignette").Fill().As<Image>().fit = Image::Fit::Stretch;
 
-    const Widget page = screen.Column().Fill().Padding(theme::kEdge, 4, theme::kEdge, 20);
+    const Widget page = screen.Column().Fill().Padding(theme::kEdge, kTopBarHeight, theme::kEdge, 20);
     root.Add<AlphaAnim>().m_CanvasGroup = page;
-    AddTopBar(ui, page);
     const Widget middle = page.Row().Fill();
     AddPlayButtons(ui, middle);
     AddTeam(ui, middle);
     AddRail(ui, middle);
     AddBottomBar(ui, page);
+    AddTopBar(ui, page);
 
     AddRewardsPanel(ui, screen);
     ui.m_WaitingPanel = WaitingPanel(screen, ON_TAP(ui, BtnStopCreaingAccount), "hub.creating-account");

@@ -6,13 +6,13 @@ namespace pelmora {
 
 void BuildOfflineMatchUI(Object& root) {
     auto& ui = root.Add<OfflineMatchUI>();
-    const Widget body = Page(root, "prematch.title", ON_TAP(ui, BtnExit), 0.2f).body.AsColumn(4);
+    const Widget body = Page(root, "prematch.title", ON_TAP(ui, BtnExit), 0.3f).body.AsColumn(4);
     AddLineUps(ui, body);
 
     const Widget foot = body.Row(40).SlideIn(0, -280);
     AddPowerSelectPanel(foot);
     const Widget start = foot.Plate(ON_TAP(ui, BtnStartMatch), Style::Main).Size(460, 170).AsRow(18);
-    start.Shortcut(Key::Enter).Pulse().Heading("prematch.start", 62);
+    start.Shortcut(Key::Enter).Pulse().Heading("prematch.start", 62, theme::kOnMain).AsColumn(12);
     start.Icon("icons/whistle", 110);
 }
 

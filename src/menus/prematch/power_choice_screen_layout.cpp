@@ -24,9 +24,9 @@ Widget AddSide(PowerChoiceScreen& ui, Widget row, int side) {
 }  // namespace
 
 Widget AddLineUps(PowerChoiceScreen& ui, Widget parent) {
-    const Widget sides = parent.Row().Fill();
+    const Widget sides = parent.Row().Size(1540, kFill);
     AddSide(ui, sides, SquadCustomize::kOwn);
-    const Widget versus = sides.Stack().Size(230, 230).PopIn();
+    const Widget versus = sides.Stack().Size(230, 230).At(Anchor::Bottom).Margin(0, 0, 0, 110).PopIn();
     versus.Rays(560, theme::kGold.WithAlpha(0.55f));
     versus.Icon("icons/versus", 230).Pulse();
     return AddSide(ui, sides, SquadCustomize::kOpponent);

@@ -32,6 +32,9 @@ inline constexpr Color kInk = Color::Hex(0x17213f), kNight = Color::Hex(0x0b1230
                        kGreen = Color::Hex(0x7ee25a), kRed = Color::Hex(0xef3e4a), kBlue = Color::Hex(0x2b7bf3),
                        kPurple = Color::Hex(0x9a55e8), kTeal = Color::Hex(0x12a5a0);
 
+/// A heading's English line, on most surfaces and on the main action's plate.
+inline constexpr Color kOnDark = kWhite.WithAlpha(0.85f), kOnMain = Color::Hex(0x7a4200);
+
 /// Between the screen's edge and what stands at it.
 inline constexpr float kEdge = 28;
 inline constexpr float kButtonHeight = 100;

@@ -64,7 +64,7 @@ public:
     /// White outlined lettering, for titles, buttons and numbers.
     Widget Title(std::string_view textId, float size = 40) const;
     /// A title with its English beneath it while the language is Persian.
-    Widget Heading(std::string_view textId, float size = 52) const;
+    Widget Heading(std::string_view textId, float size = 52, Color english = theme::kOnDark) const;
     /// The lettering without its outline, for lesser labels and for light surfaces.
     Widget Caption(std::string_view textId, float size = 28) const;
     /// Running text that wraps.

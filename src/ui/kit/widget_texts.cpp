@@ -49,10 +49,10 @@ Widget Widget::Title(std::string_view textId, float size) const {
     return Lettering(textId, style);
 }
 
-Widget Widget::Heading(std::string_view textId, float size) const {
+Widget Widget::Heading(std::string_view textId, float size, Color english) const {
     const Widget heading = Column();
     heading.Title(textId, size);
-    heading.Caption("", std::max(size * 0.36f, 18.f)).Tint(kWhite.WithAlpha(0.85f)).Add<EnglishSubtitle>(textId);
+    heading.Caption("", std::max(size * 0.36f, 18.f)).Tint(english).Add<EnglishSubtitle>(textId);
     return heading;
 }
 

@@ -1,0 +1,82 @@
+#include "menus/free_rewards/free_rewards.h"
+
+#include "engine/canvas/button.h"
+#include "support/hub_test.h"
+
+namespace pelmora::test {
+namespace {
+
+class FreeRewardsTest : public HubTest {
+protected:
+    bool IsEnabled(const char* button) { return UISystem::FindOpenUIByName("MainMenuUI")->Find<Button>(button)->interactable; }
+};
+
+TEST_F(FreeRewardsTest, FourCoinVideosThenAWaitThatSurvivesARestartAndAClockSetBack) {
+    StartAsRegular();
+    Tap("SelectNextLanguage");
+    for (int video = 0; video < 4; ++video) {
+        Tap("Btn_FreeCoin");
+        Tap("BtnClick:watchvideo");
+    }
+    EXPECT_EQ(Storage().Coin, DataStorage::kStartingCoins + 200);
+    EXPECT_TRUE(m_Driver->Shows("11 h 60 min"));
+
+    MoveClock(2.25);
+    Start();
+    EXPECT_FALSE(IsEnabled("Btn_FreeCoin"));
+    EXPECT_TRUE(m_Driver->Shows("9 h 45 min"));
+
+    MoveClock(-24);
+    EXPECT_FALSE(IsEnabled("Btn_FreeCoin"));
+    EXPECT_TRUE(m_Driver->Shows("33 h 45 min"));
+
+    MoveClock(34);
+    EXPECT_TRUE(IsEnabled("Btn_FreeCoin"));
+    EXPECT_EQ(Storage().VideoCountSeen, 0);
+}
+
+TEST_F(FreeRewardsTest, ThreePowerVideosStartTheirOwnWaitAndLeaveTheDailyRewardAlone) {
+    StartAsRegular();
+    MoveClock(20);
+    const VideoCycle cycle = VideoCycle::FreePower();
+    for (int video = 0; video < 3; ++video) {
+        EXPECT_TRUE(cycle.IsAvailable());
+        cycle.CountVideo();
+    }
+    MoveClock(11);
+    EXPECT_FALSE(cycle.IsAvailable());
+    EXPECT_TRUE(TimerTitled(timer::kDailyRewardTitle).IsOver());
+    MoveClock(1.1);
+    EXPECT_TRUE(cycle.IsAvailable());
+}
+
+TEST_F(FreeRewardsTest, AVideoEarnsOneBoxOrSpinWhichWaitsUntilItIsUsed) {
+    struct Prize {
+        const char *button, *screen;
+        int DataStorage::*pending;
+        double hours;
+    };
+    StartAsRegular();
+    for (const auto& [button, screen, pending, hours] :
+         {Prize{"Btn_RandomReward", "RandomBoxUI", &DataStorage::m_RandomReward, 4},
+          Prize{"Btn_RewardWheel", "RewardWheelUI", &DataStorage::m_RewardWheelCount, 6}}) {
+        SCOPED_TRACE(button);
+        for (const char* tap : {"BtnShowRewardsPanel", button, "BtnClick:watchvideo"}) Tap(tap);
+        EXPECT_TRUE(m_Driver->IsShown(screen));
+
+        Start();
+        EXPECT_EQ(Storage().*pending, 1);
+        for (const char* tap : {"BtnShowRewardsPanel", button}) Tap(tap);
+        EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuUI", screen}));
+
+        Storage().*pending = 0;
+        ReopenHub();
+        MoveClock(hours - 0.1);
+        EXPECT_FALSE(IsEnabled(button));
+        MoveClock(0.2);
+        EXPECT_TRUE(IsEnabled(button));
+    }
+}
+
+}  // namespace
+}  // namespace pelmora::test
