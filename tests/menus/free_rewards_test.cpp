@@ -8,7 +8,9 @@ namespace {
 
 class FreeRewardsTest : public HubTest {
 protected:
-    bool IsEnabled(const char* button) { return UISystem::FindOpenUIByName("MainMenuUI")->Find<Button>(button)->interactable; }
+    bool IsEnabled(const char* button) {
+        return UISystem::FindOpenUIByName("MainMenuUI")->Find<Button>(button)->interactable;
+    }
 };
 
 TEST_F(FreeRewardsTest, FourCoinVideosThenAWaitThatSurvivesARestartAndAClockSetBack) {
