@@ -1,5 +1,6 @@
 #include "menus/free_rewards/free_rewards.h"
 
+#include "driver/scripted_ad_network.h"
 #include "engine/canvas/button.h"
 #include "support/hub_test.h"
 
@@ -77,6 +78,28 @@ TEST_F(FreeRewardsTest, AVideoEarnsOneBoxOrSpinWhichWaitsUntilItIsUsed) {
         EXPECT_FALSE(IsEnabled(button));
         MoveClock(0.2);
         EXPECT_TRUE(IsEnabled(button));
+    }
+}
+
+TEST_F(FreeRewardsTest, OnAPhoneEachVideoPaysItsOwnPrizeAndOnlyOnceItIsWatched) {
+    using Ads = ScriptedAdNetwork;
+    m_Options.scriptedAds = true;
+    m_Options.device.m_Platform = Platform::Android;
+    StartAsRegular();
+    const auto prizes = [] {
+        return std::array{Storage().VideoCountSeen, Storage().m_RandomReward, Storage().m_RewardWheelCount};
+    };
+
+    std::array expected{0, 0, 0};
+    for (int prize = 0; const char* button : {"Btn_FreeCoin", "Btn_RandomReward", "Btn_RewardWheel"}) {
+        ReopenHub();
+        for (const char* tap : {"BtnShowRewardsPanel", button, "BtnClick:watchvideo"}) Tap(tap);
+        for (const auto step : {&Ads::Respond, &Ads::Open, &Ads::Reward, &Ads::Close}) {
+            (m_Driver->Ads().*step)();
+            m_Driver->Wait(0.1f);
+            if (step == &Ads::Reward) ++expected.at(prize++);
+            EXPECT_EQ(prizes(), expected) << button;
+        }
     }
 }
 

@@ -73,7 +73,8 @@ void MainMenuUI::BtnAchievements() {
 }
 
 void MainMenuUI::Btn_PlayerInfo() {
-    LeaveFor("PlayerInfoUI");
+    // Over the hub, because the profile screens only ever close themselves.
+    UISystem::ShowUI("PlayerInfoUI");
     SoundGallery::PlaySound("pop1");
 }
 

@@ -79,6 +79,7 @@ public:
     // main_menu_ui_clans.cpp
     void BtnRozede();
     void BtnRozedeFight();
+    Task<> UpdateMembersAndStartMenu();
 
 private:
     // main_menu_ui_opening.cpp

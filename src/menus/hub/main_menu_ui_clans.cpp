@@ -1,3 +1,4 @@
+#include "clans/web/db_clan_php.h"
 #include "data/sound_gallery.h"
 #include "menus/hub/main_menu_ui.h"
 #include "online/lobby/rozede_lobby.h"
@@ -46,6 +47,10 @@ Routine MainMenuUI::Co_RozedeFight() {
     m_RozedeFightBtn->interactable = true;
     m_RozedeFightWait->SetActive(false);
     m_IsCheckingRozedeFight = false;
+}
+
+Task<> MainMenuUI::UpdateMembersAndStartMenu() {
+    return DBClanPHP::m_Main->GetNames(m_RozedePlayerData.m_MembersIds, m_RozedePlayerData.m_MembersNames);
 }
 
 void MainMenuUI::EnterClanFight() {

@@ -42,7 +42,8 @@ void AddLanguagePicker(Widget row) {
 void AddTopBar(MainMenuUI& ui, Widget page) {
     const Widget bar = page.Row(kGap).Overlay().At(Anchor::Top).Size(kFill, kTopBarHeight);
     bar.Padding(theme::kEdge, 4, theme::kEdge, 0).SlideIn(0, kTopBarHeight);
-    BuildXPBar(bar);
+    // The bar asks a player without an account to log in; its picture always leads to the profile.
+    BuildXPBar(bar).TapArea(ON_TAP(ui, Btn_PlayerInfo)).Size(104, kFill).At(Anchor::Start);
     bar.Spacer();
     AddBalances(bar);
     bar.Spacer();

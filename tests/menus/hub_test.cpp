@@ -1,0 +1,146 @@
+#include "backend/web/check_daily_match.h"
+#include "backend/web/check_server_message.h"
+#include "backend/web/check_version.h"
+#include "data/scene_names.h"
+#include "support/hub_test.h"
+#include "ui/localization/texts.h"
+
+namespace pelmora::test {
+namespace {
+
+TEST_F(HubTest, OffersTheTutorialOnceAndTheDailyRewardAtTheNextOpening) {
+    Start();
+    EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuUI", "UIMessage_A"}));
+    EXPECT_TRUE(m_Driver->Shows(MessageText(76)));
+    Tap("BtnClick:yes");
+    EXPECT_EQ(m_Driver->SceneName(), kMatchScene);
+    EXPECT_TRUE(Shared<GameplayData>().m_TutorialMod);
+
+    Start();
+    EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuUI", "DailyRewardUI"}));
+    EXPECT_EQ(Storage().m_DayNumInGame, 0);
+}
+
+TEST_F(HubTest, ADailyRewardComesOnceADayToAPlayerWhoOpensTheHubOnceARun) {
+    struct Visit {
+        double hoursLater;
+        bool offered;
+        int day;
+    };
+    StartAsRegular();
+    Storage().m_DayNumInGame = 8;
+
+    for (const auto [hoursLater, offered, day] : {Visit{23, false, 8}, {1.1, true, 9}, {1, false, 9},
+                                                   {-72, false, 9}, {73, false, 9}, {23, true, 0}}) {
+        SCOPED_TRACE(hoursLater);
+        MoveClock(hoursLater);
+        Start();
+        EXPECT_EQ(m_Driver->IsShown("DailyRewardUI"), offered);
+        EXPECT_EQ(Storage().m_DayNumInGame, day);
+    }
+}
+
+TEST_F(HubTest, TheMatchOfTheDayAndThenTheMessageAreEachShownOnceARun) {
+    StartAsRegular();
+    CheckDailyMatch::m_Main->m_GotMatchData = CheckServerMessage::m_Main->m_GotData = true;
+
+    for (const Names& expected :
+         {Names{"MainMenuUI", "DailyMatchUI"}, Names{"MainMenuUI", "DailyMessageUI"}, Names{"MainMenuUI"}}) {
+        ReopenHub();
+        EXPECT_EQ(m_Driver->Screens(), expected);
+    }
+}
+
+TEST_F(HubTest, ReturnsToOneCompetitionAndKeepsTheDailyRewardForLater) {
+    StartAsRegular();
+    auto& gameplay = Shared<GameplayData>();
+    gameplay.m_IsClanMatch = true;
+    MoveClock(25);
+
+    ReopenHub();
+    EXPECT_EQ(m_Driver->Screens(), Names{"RozedeFightMainUI"});
+    ReopenHub();
+    EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuUI", "DailyRewardUI"}));
+}
+
+TEST_F(HubTest, EveryWayOutAndBackEndsAtExactlyOneHub) {
+    StartAsRegular();
+    const std::vector<Names> ways{{"BtnPlayerSquad"}, {"BtnStadium"}, {"BtnStore"}, {"BtnAchievements"},
+                                  {"Btn_PlayerInfo"}, {"BtnOfflinePractice"}, {"XPBarClick"}, {"Btn_LeaderBoard"},
+                                  {"BtnDailyCup"}, {"ShowCoinShopUI:0"}, {"BtnStadium", "ShowCoinShopUI:1"},
+                                  {"BtnOfflinePractice", "BtnAdd"}};
+    for (const Names& taps : ways) {
+        SCOPED_TRACE(taps.front() + " to " + taps.back());
+        for (const std::string& button : taps) Tap(button);
+        EXPECT_NE(m_Driver->Screens(), Names{"MainMenuUI"});
+        for (int press = 0; press < 3 && m_Driver->Screens() != Names{"MainMenuUI"}; ++press) PressBack();
+        ASSERT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
+    }
+
+    m_Driver->Open("MainMenuUI");
+    m_Driver->Frame();
+    EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
+}
+
+TEST_F(HubTest, WithoutAServerTheOnlineButtonsSaySoAndWorkAgain) {
+    StartAsRegular();
+    for (const char* button : {"BtnMultiplayer", "BtnRozede", "BtnRozedeFight", "BtnMultiplayer"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        ASSERT_TRUE(m_Driver->WaitFor([&] { return m_Driver->Shows(Localize("hub.no-server")); }));
+        Tap("BtnClick:ok");
+        EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
+    }
+}
+
+TEST_F(HubTest, OnlinePlayNeedsTheCurrentVersionAndTheFee) {
+    StartAsRegular();
+    CheckVersion& check = *CheckVersion::m_Main;
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return check.m_GotVersion; }));
+    Shared<PlayerData>().m_PlayerEmail = "sara@example.org";
+    Storage().Coin = 49;
+
+    check.m_Answered = true;
+    Tap("BtnMultiplayer");
+    EXPECT_TRUE(m_Driver->Shows(MessageText(11)));
+    Tap("BtnClick:exit");
+
+    check.m_CurrectVersion = true;
+    Tap("BtnMultiplayer");
+    m_Driver->Until("UIMessage_B");
+    Tap("BtnClick:ok");
+    EXPECT_EQ(m_Driver->Screens(), Names{"CoinShopUI"});
+}
+
+TEST_F(HubTest, LanguageMuteAndRatingTakeEffectAtOnceAndLast) {
+    StartAsRegular();
+    for (const char* button : {"SelectNextLanguage", "BtnMusicMute", "BtnExit", "BtnClick:yes"}) Tap(button);
+    const std::string team = Shared<Contents>().m_Kits[0].m_TitleEnglish;
+    EXPECT_TRUE(m_Driver->Shows(team));
+    EXPECT_FALSE(Shared<Scene>().IsQuitRequested());
+
+    Start();
+    m_Driver->Wait(kSettle);
+    EXPECT_TRUE(m_Driver->Shows(team));
+    EXPECT_TRUE(Storage().MuteMusic);
+    EXPECT_FALSE(m_Driver->CanTap("BtnComment"));
+    m_Driver->Tap("BtnExit");
+    EXPECT_TRUE(Shared<Scene>().IsQuitRequested());
+}
+
+TEST_F(HubTest, TheTabBarKeepsOneTabOpenAndGoesWithIt) {
+    StartAsRegular();
+    Shared<UIData>().m_UseOverrideTab = true;
+    Shared<UIData>().m_OverrideTabNum = 2;
+    UISystem::ShowOnly("MainMenuTabsUI");
+    m_Driver->Frame();
+    EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuTabsUI", "StadiumUI"}));
+
+    Tap("SelectTab:3");
+    EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuTabsUI", "CoinShopUI"}));
+    PressBack();
+    EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
+}
+
+}  // namespace
+}  // namespace pelmora::test
