@@ -1,8 +1,9 @@
+#include "support/hub_test.h"
+
 #include "backend/web/check_daily_match.h"
 #include "backend/web/check_server_message.h"
 #include "backend/web/check_version.h"
 #include "data/scene_names.h"
-#include "support/hub_test.h"
 #include "ui/localization/texts.h"
 
 namespace pelmora::test {
@@ -30,8 +31,8 @@ TEST_F(HubTest, ADailyRewardComesOnceADayToAPlayerWhoOpensTheHubOnceARun) {
     StartAsRegular();
     Storage().m_DayNumInGame = 8;
 
-    for (const auto [hoursLater, offered, day] : {Visit{23, false, 8}, {1.1, true, 9}, {1, false, 9},
-                                                   {-72, false, 9}, {73, false, 9}, {23, true, 0}}) {
+    for (const auto [hoursLater, offered, day] :
+         {Visit{23, false, 8}, {1.1, true, 9}, {1, false, 9}, {-72, false, 9}, {73, false, 9}, {23, true, 0}}) {
         SCOPED_TRACE(hoursLater);
         MoveClock(hoursLater);
         Start();
@@ -65,9 +66,17 @@ TEST_F(HubTest, ReturnsToOneCompetitionAndKeepsTheDailyRewardForLater) {
 
 TEST_F(HubTest, EveryWayOutAndBackEndsAtExactlyOneHub) {
     StartAsRegular();
-    const std::vector<Names> ways{{"BtnPlayerSquad"}, {"BtnStadium"}, {"BtnStore"}, {"BtnAchievements"},
-                                  {"Btn_PlayerInfo"}, {"BtnOfflinePractice"}, {"XPBarClick"}, {"Btn_LeaderBoard"},
-                                  {"BtnDailyCup"}, {"ShowCoinShopUI:0"}, {"BtnStadium", "ShowCoinShopUI:1"},
+    const std::vector<Names> ways{{"BtnPlayerSquad"},
+                                  {"BtnStadium"},
+                                  {"BtnStore"},
+                                  {"BtnAchievements"},
+                                  {"Btn_PlayerInfo"},
+                                  {"BtnOfflinePractice"},
+                                  {"XPBarClick"},
+                                  {"Btn_LeaderBoard"},
+                                  {"BtnDailyCup"},
+                                  {"ShowCoinShopUI:0"},
+                                  {"BtnStadium", "ShowCoinShopUI:1"},
                                   {"BtnOfflinePractice", "BtnAdd"}};
     for (const Names& taps : ways) {
         SCOPED_TRACE(taps.front() + " to " + taps.back());
@@ -132,12 +141,13 @@ TEST_F(HubTest, TheTabBarKeepsOneTabOpenAndGoesWithIt) {
     StartAsRegular();
     Shared<UIData>().m_UseOverrideTab = true;
     Shared<UIData>().m_OverrideTabNum = 2;
-    UISystem::ShowOnly("MainMenuTabsUI");
+    m_Driver->Open("MainMenuTabsUI");
     m_Driver->Frame();
     EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuTabsUI", "StadiumUI"}));
 
     Tap("SelectTab:3");
     EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuTabsUI", "CoinShopUI"}));
+    Tap("SelectTab:4");
     PressBack();
     EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
 }

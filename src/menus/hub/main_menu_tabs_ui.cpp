@@ -3,6 +3,7 @@
 #include "data/list_index.h"
 #include "data/sound_gallery.h"
 #include "engine/canvas/canvas.h"
+#include "menus/hub/main_menu_ui.h"
 #include "menus/shop/open_shop.h"
 #include "ui/ui_system.h"
 #include "ui/widgets/ui_tab_control.h"
@@ -19,6 +20,7 @@ constexpr int kBehindOtherScreens = -1;
 }  // namespace
 
 void MainMenuTabsUI::OnFirstFrame() {
+    UISystem::RemoveUI(MainMenuUI::kName);
     UIData& data = Shared<UIData>();
     if (std::exchange(data.m_UseOverrideTab, false)) m_CurrentTab = InListOr(data.m_OverrideTabNum, m_TabUIs);
     SelectTab(m_CurrentTab);
@@ -27,6 +29,7 @@ void MainMenuTabsUI::OnFirstFrame() {
 void MainMenuTabsUI::OnLateFrame() {
     if (m_CurrentTabObject && !m_CurrentTabObject->IsDestroyed()) return;
     UISystem::RemoveUI(Owner());
+    if (UISystem::m_Main->m_UIStack.empty()) UISystem::ShowUI(MainMenuUI::kName);
 }
 
 void MainMenuTabsUI::SelectTab(int num) {

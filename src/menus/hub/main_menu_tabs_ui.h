@@ -9,7 +9,8 @@
 
 namespace pelmora {
 
-/// A bar of up to six tabs, each of which opens a screen behind it. It closes when that screen closes itself.
+/// In the hub's place, a bar of up to six tabs that each open a screen behind it. It closes when that screen closes
+/// itself.
 class MainMenuTabsUI final : public Component {
 public:
     static constexpr int kShopTab = 3;

@@ -1,5 +1,7 @@
 #include "menus/hub/main_menu_ui.h"
 
+#include <algorithm>
+
 #include "data/music_player.h"
 #include "data/scene_names.h"
 #include "data/sound_gallery.h"
@@ -9,6 +11,7 @@
 #include "menus/backdrop/squad_customize.h"
 #include "menus/shop/open_shop.h"
 #include "ui/dialogs/messages.h"
+#include "ui/kit/frames.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -21,6 +24,15 @@ constexpr std::array kPracticeKeepers{0, 11, 12, 14, 17};
 constexpr int kPracticeFootballers = 10, kPracticeKits = 56;
 
 }  // namespace
+
+void MainMenuUI::OnLateFrame() {
+    RefreshFreeRewards();
+    const auto& open = UISystem::m_Main->m_UIStack;
+    const auto isPage = [](const Handle<Object>& screen) {
+        return screen && screen->IsActive() && screen->Get<FullPage>();
+    };
+    m_Face->SetActive(std::none_of(std::find(open.begin(), open.end(), &Owner()), open.end(), isPage));
+}
 
 void MainMenuUI::LeaveFor(std::string_view screen) {
     if (UISystem::ShowUI(screen)) UISystem::RemoveUI(Owner());

@@ -18,6 +18,8 @@ public:
     static constexpr const char* kName = "MainMenuUI";
 
     Handle<Object> m_RewardsPanel, m_WaitingPanel, m_UnlockCupPanel, m_CommentBtn;
+    /// All that is always on show; put away while a full page is open over the hub.
+    Handle<Object> m_Face;
     /// Playing, and muted.
     std::array<Picture, 2> m_Music;
     Handle<Image> m_MusicMuteImage, m_TeamIcon;
@@ -89,7 +91,7 @@ private:
     void ShowNewsOfTheDay();
     void ShowTeam();
 
-    void OnFrame() override { RefreshFreeRewards(); }
+    void OnLateFrame() override;
     void SubscribeToFreeRewards();
     void RefreshFreeRewards();
 

@@ -165,6 +165,7 @@ void BuildMainMenuUI(Object& root) {
 
     const Widget page = screen.Column().Fill().Padding(theme::kEdge, kTopBarHeight, theme::kEdge, 20);
     root.Add<AlphaAnim>().m_CanvasGroup = page;
+    ui.m_Face = page;
     const Widget middle = page.Row().Fill();
     AddPlayButtons(ui, middle);
     AddTeam(ui, middle);

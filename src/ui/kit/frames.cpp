@@ -37,6 +37,7 @@ Widget Veil(Widget parent) {
 }
 
 PageParts Page(Object& root, std::string_view titleId, Action back, float dimming) {
+    root.Add<FullPage>();
     return FurnishPage(Backdrop(Screen(root), dimming), titleId, std::move(back));
 }
 

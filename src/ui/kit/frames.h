@@ -15,6 +15,9 @@ Widget Screen(Object& root);
 /// Darkens and blocks whatever lies under it.
 Widget Veil(Widget parent);
 
+/// On the root of a Page over the stadium, so that a screen beneath knows not to show through.
+class FullPage final : public Component {};
+
 struct PageParts {
     /// The end of the header, for counters and small buttons.
     Widget corner;
