@@ -5,6 +5,7 @@
 #include "app/scenes.h"
 #include "backend/scene_parts.h"
 #include "clans/scene_parts.h"
+#include "competitions/scene_parts.h"
 #include "data/music_player.h"
 #include "data/sound_gallery.h"
 #include "data/time_control.h"
@@ -31,6 +32,7 @@ void BuildMatchScene(Object& scene) {
     AddToScene<UISystem>(scene);
     SoccerGameControl& match = BuildMatch(scene);
     match.m_OnHangUp.Subscribe({match, [] { ClientControl::Current->CloseConnection(true); }});
+    ConnectCompetitions(match);
     AddClanMatchReport(scene);
 }
 

@@ -2,6 +2,7 @@
 #include "app/scenes.h"
 #include "backend/account/game_loading_ui.h"
 #include "backend/scene_parts.h"
+#include "competitions/rules/league_collection.h"
 #include "data/data_storage_loader.h"
 #include "data/sound_gallery.h"
 #include "data/start_up.h"
@@ -23,6 +24,7 @@ class SaveOnQuit final : public Component {
 void BuildStartUpScene(Object& scene) {
     AddToScene<FixFrameRate>(scene);
     AddToScene<DataStorageLoader>(scene, std::vector<std::function<void()>>{
+                                             [] { Shared<LeagueCollection>().LoadData(); },
                                              [] { AddToScene<SaveOnQuit>(Shared<Scene>().PersistentRoot()); },
                                          });
     StartAdNetwork();

@@ -3,6 +3,7 @@
 #include "ads/templates.h"
 #include "clans/templates.h"
 #include "competitions/daily/templates.h"
+#include "competitions/templates.h"
 #include "match/figure/player_body.h"
 #include "match/match_scene.h"
 #include "match/scenery/scenery_templates.h"
@@ -39,6 +40,7 @@ void AddAllTemplates() {
     AddOnlineTemplates(screens);
     AddExperienceTemplates(screens);
     AddRewardTemplates(screens);
+    AddCompetitionTemplates(screens);
     AddDailyCompetitionTemplates(screens);
     screens.Add("PlayerRankingUI", BuildPlayerRankingUI);
     screens.Add("DailyMessageUI", BuildDailyMessageUI);

@@ -1,4 +1,5 @@
 #include "ads/app_metrica_loging_events.h"
+#include "data/asia_cup_squad.h"
 #include "engine/scene/scene.h"
 #include "match/pitch/field.h"
 #include "match/soccer_game_control.h"
@@ -10,7 +11,7 @@ namespace pelmora {
 namespace {
 
 constexpr int kAsiaCupKit = 10;
-constexpr SquadNumbers kAsiaCupSquad{17, 32, 33}, kTutorialOpponents{11, 3, 4};
+constexpr SquadNumbers kTutorialOpponents{11, 3, 4};
 
 void Enrol(TeamControl& team, int kit, const SquadNumbers& squad) {
     const Contents& contents = Shared<Contents>();

@@ -4,19 +4,13 @@
 #include "backend/web/check_daily_match.h"
 #include "data/scene_names.h"
 #include "data/sound_gallery.h"
-#include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "menus/backdrop/squad_customize.h"
+#include "menus/prematch/computer_match.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
-namespace {
-
-constexpr std::array kKeepers{0, 11, 12, 14, 17};
-constexpr int kOutfieldChoices = 10;
-
-}  // namespace
 
 void DailyMatchUI::OnFirstFrame() {
     SubscribeToVideo(placement::kDailyMatch, {*this, &DailyMatchUI::HandleGetDailyMatch});
@@ -54,21 +48,9 @@ void DailyMatchUI::HandleGetDailyMatch() {
     const auto [ownKit, opponentKit] = check.m_Teams;
     m_DataStorage.m_KitNumber = SquadCustomize::Own().m_KitNum = ownKit;
     SquadCustomize::Own().CreateTeam();
-    PickOpponent(opponentKit);
-
-    m_GameplayData.m_GameMode = GameModes::Singleplayer;
-    m_GameplayData.m_MatchMode = MatchModes::Friendly;
-    m_GameplayData.m_MyTeam = 0;
-    SquadCustomize::Opponent().ShowSide(opponentKit, m_OpponentData.m_PlayersNum);
+    SetUpComputerMatch(MatchModes::Friendly,
+                       {opponentKit, RandomSquad(), m_Contents.m_Kits.at(opponentKit).m_TeamName});
     LoadScene(kMatchScene);
-}
-
-void DailyMatchUI::PickOpponent(int kit) {
-    m_OpponentData.m_PlayersNum = {kKeepers[RandomInt(0, kKeepers.size())], RandomInt(0, kOutfieldChoices),
-                                   RandomInt(0, kOutfieldChoices)};
-    m_OpponentData.m_KitNum = kit;
-    m_OpponentData.m_PlayerName = m_Contents.m_Kits.at(kit).m_TeamName;
-    m_OpponentData.m_PlayerAvatarSprite = m_Contents.m_PlayerAvatars.front();
 }
 
 void DailyMatchUI::BtnCancel() {

@@ -29,11 +29,8 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override { ShowMatch(); }
     void ShowMatch();
-    void PickOpponent(int kit);
 
     bool m_Accepted = false;
-    GameplayData& m_GameplayData = Shared<GameplayData>();
-    OpponentData& m_OpponentData = Shared<OpponentData>();
     Contents& m_Contents = Shared<Contents>();
     DataStorage& m_DataStorage = Shared<DataStorage>();
 };

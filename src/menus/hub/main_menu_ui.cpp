@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "menus/backdrop/squad_customize.h"
+#include "menus/prematch/computer_match.h"
 #include "menus/shop/open_shop.h"
 #include "ui/dialogs/messages.h"
 #include "ui/kit/frames.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr Message kTutorialOffer{76, 27}, kRatingPrompt{42, 8}, kExitPrompt{17, 8};
 
 // What a practice side is drawn from: these goalkeepers, and the first so many footballers and kits.
-constexpr std::array kPracticeKeepers{0, 11, 12, 14, 17};
 constexpr int kPracticeFootballers = 10, kPracticeKits = 56;
 
 }  // namespace
@@ -39,18 +39,11 @@ void MainMenuUI::LeaveFor(std::string_view screen) {
 }
 
 void MainMenuUI::BtnOfflinePractice() {
-    m_OpponentData.m_PlayersNum = {kPracticeKeepers[RandomInt(0, std::ssize(kPracticeKeepers))],
-                                   RandomInt(0, kPracticeFootballers), RandomInt(0, kPracticeFootballers)};
+    ComputerSide opponent{.players = RandomSquad(kPracticeFootballers)};
     do {
-        m_OpponentData.m_KitNum = RandomInt(0, kPracticeKits);
-    } while (m_OpponentData.m_KitNum == m_DataStorage.m_KitNumber);
-    m_OpponentData.m_PlayerName = "Computer";
-    m_OpponentData.m_PlayerAvatarSprite = m_Contents.m_PlayerAvatars.at(0);
-
-    m_GameplayData.m_GameMode = GameModes::Singleplayer;
-    m_GameplayData.m_MatchMode = MatchModes::Friendly;
-    m_GameplayData.m_MyTeam = 0;
-    SquadCustomize::Opponent().ShowSide(m_OpponentData.m_KitNum, m_OpponentData.m_PlayersNum);
+        opponent.kit = RandomInt(0, kPracticeKits);
+    } while (opponent.kit == m_DataStorage.m_KitNumber);
+    SetUpComputerMatch(MatchModes::Friendly, opponent);
     LeaveFor("OfflineMatchUI");
     SoundGallery::PlaySound("pop1");
 }

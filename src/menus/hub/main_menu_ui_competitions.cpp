@@ -1,3 +1,4 @@
+#include "competitions/hub/unlock_cup_panel.h"
 #include "data/sound_gallery.h"
 #include "menus/hub/main_menu_ui.h"
 #include "ui/dialogs/messages.h"
@@ -35,13 +36,7 @@ void MainMenuUI::BtnLeagues() {
 }
 
 void MainMenuUI::BtnOfflineCup() {
-    if (m_DataStorage.m_UnlockCupByVideo || m_DataStorage.m_UnlockCupForEver) {
-        LeaveFor("OfflineCupUI");
-    } else {
-        m_GameplayData.m_MatchMode = MatchModes::OfflineCup;
-        if (m_UnlockCupPanel) m_UnlockCupPanel->SetActive(true);
-    }
-    SoundGallery::PlaySound("pop1");
+    EnterCup(Shared<LeagueCollection>().m_League_OfflineCup, *m_UnlockCupPanel);
 }
 
 void MainMenuUI::BtnDailyCup() {

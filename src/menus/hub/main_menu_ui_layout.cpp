@@ -1,3 +1,4 @@
+#include "competitions/hub/unlock_cup_panel.h"
 #include "menus/backdrop/squad_stage.h"
 #include "menus/free_rewards/free_coin_button.h"
 #include "menus/hub/main_menu_ui.h"
@@ -174,6 +175,7 @@ void BuildMainMenuUI(Object& root) {
     AddTopBar(ui, page);
 
     AddRewardsPanel(ui, screen);
+    ui.m_UnlockCupPanel = AddUnlockCupPanel(screen);
     ui.m_WaitingPanel = WaitingPanel(screen, ON_TAP(ui, BtnStopCreaingAccount), "hub.creating-account");
 }
 

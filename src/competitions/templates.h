@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/prelude.h"
+#include "engine/scene/templates.h"
+
+namespace pelmora {
+
+void AddCompetitionTemplates(Templates& screens);
+
+}  // namespace pelmora
