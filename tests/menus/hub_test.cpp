@@ -55,11 +55,11 @@ TEST_F(HubTest, TheMatchOfTheDayAndThenTheMessageAreEachShownOnceARun) {
 TEST_F(HubTest, ReturnsToOneCompetitionAndKeepsTheDailyRewardForLater) {
     StartAsRegular();
     auto& gameplay = Shared<GameplayData>();
-    gameplay.m_IsClanMatch = true;
+    gameplay.m_PlayerOfflineCupMatch = gameplay.m_IsClanMatch = true;
     MoveClock(25);
 
     ReopenHub();
-    EXPECT_EQ(m_Driver->Screens(), Names{"RozedeFightMainUI"});
+    EXPECT_EQ(m_Driver->Screens(), Names{"OfflineCupUI"});
     ReopenHub();
     EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuUI", "DailyRewardUI"}));
 }
@@ -71,6 +71,7 @@ TEST_F(HubTest, EveryWayOutAndBackEndsAtExactlyOneHub) {
                                   {"BtnStore"},
                                   {"BtnAchievements"},
                                   {"Btn_PlayerInfo"},
+                                  {"BtnLeagues"},
                                   {"BtnOfflinePractice"},
                                   {"XPBarClick"},
                                   {"Btn_LeaderBoard"},
