@@ -13,6 +13,13 @@ namespace {
 constexpr int kAsiaCupKit = 10;
 constexpr SquadNumbers kTutorialOpponents{11, 3, 4};
 
+/// Two players who meet online may own the same kit, as all newcomers do. Each then sees the other in a change kit.
+int UnlikeKit(int kit, int ownKit) {
+    constexpr int kChangeKit = 5, kSecondChangeKit = 0;
+    if (kit != ownKit) return kit;
+    return ownKit == kChangeKit ? kSecondChangeKit : kChangeKit;
+}
+
 void Enrol(TeamControl& team, int kit, const SquadNumbers& squad) {
     const Contents& contents = Shared<Contents>();
     team.m_KitData = &contents.m_Kits.at(kit);
@@ -97,7 +104,10 @@ void SoccerGameControl::CreateSquads() {
     } else {
         Enrol(own, m_DataStorage.m_KitNumber, m_DataStorage.m_PlayersNumber);
     }
-    Enrol(other, m_OpponentData.m_KitNum, m_OpponentData.m_PlayersNum);
+    const GameModes mode = m_GameplayData.m_GameMode;
+    const bool paired = mode == GameModes::Multiplayer || mode == GameModes::MultiplayerAI;
+    const int otherKit = m_OpponentData.m_KitNum;
+    Enrol(other, paired ? UnlikeKit(otherKit, m_DataStorage.m_KitNumber) : otherKit, m_OpponentData.m_PlayersNum);
 
     own.m_ControlType = ControlType::Touch;
     other.m_ControlType = m_GameplayData.IsOnline() ? ControlType::Network : ControlType::Computer;

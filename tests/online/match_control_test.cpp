@@ -141,6 +141,15 @@ TEST_F(MatchControlTest, TheLostConnectionMarkDoesNotOutliveItsMatch) {
     EXPECT_FALSE(Gameplay().m_LostConnection);
 }
 
+TEST_F(MatchControlTest, AnOpponentInThePlayersOwnKitIsSeenInAnother) {
+    for (const int kit : {0, 5}) {
+        Shared<DataStorage>().m_KitNumber = Shared<OpponentData>().m_KitNum = kit;
+        OpenMatch(GameModes::Multiplayer);
+        EXPECT_EQ(Match().OwnTeam().m_KitData, &Shared<Contents>().m_Kits[kit]);
+        EXPECT_NE(Match().m_Teams[0]->m_KitData, Match().m_Teams[1]->m_KitData);
+    }
+}
+
 TEST_F(MatchControlTest, TheDebugKeysDoNothing) {
     for (const Key key : {Key::Y, Key::O}) m_Driver->SetKey(key, true);
     RunSeconds(0.1f);
