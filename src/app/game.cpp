@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "app/asset_check.h"
 #include "app/scenes.h"
 #include "app/template_list.h"
-#include "data/contents.h"
 #include "data/scene_names.h"
 #include "data/settings.h"
 #include "engine/canvas/canvas_system.h"
@@ -33,10 +33,9 @@ Game::Game(const Options& options, const std::function<void()>& providePlatform)
     Provide<Preferences>(options.dataFolder);
     Provide<Credentials>(options.dataFolder);
     Provide<Analytics, AnalyticsFile>(options.dataFolder);
-    // Read now, so that a bad file stops the start and not a screen.
-    Shared<Contents>();
-    LanguageSwitcher::RestoreLanguage();
     AddAllTemplates();
+    CheckAssets();
+    LanguageSwitcher::RestoreLanguage();
     providePlatform();
 
     Scene& scene = Shared<Scene>();

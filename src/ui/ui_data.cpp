@@ -7,18 +7,22 @@ namespace pelmora {
 namespace {
 
 constexpr std::string_view kMessagesFile = "ui/messages.json";
+/// The screens ask for numbers below these.
+constexpr int kLeastTexts = 86, kLeastPictures = 50;
 
 }  // namespace
 
 UITextContents::UITextContents() {
-    const int count = DataNode::LoadAsset(kMessagesFile)["texts"].Int();
+    const DataNode texts = DataNode::LoadAsset(kMessagesFile)["texts"];
+    const int count = texts.Int();
+    if (count < kLeastTexts) texts.Fail(fmt::format("expected at least {}", kLeastTexts));
     for (int number = 0; number < count; ++number) m_Messages.push_back(fmt::format("message.{}", number));
 }
 
 UIGraphicContents::UIGraphicContents() {
-    for (const auto& name : DataNode::LoadAsset(kMessagesFile)["pictures"].Items()) {
-        m_Graphics.push_back(name.Text().empty() ? nullptr : ReadPicture(name));
-    }
+    const DataNode pictures = DataNode::LoadAsset(kMessagesFile)["pictures"];
+    for (const auto& name : pictures.Items()) m_Graphics.push_back(name.Text().empty() ? nullptr : ReadPicture(name));
+    if (std::ssize(m_Graphics) < kLeastPictures) pictures.Fail(fmt::format("expected at least {}", kLeastPictures));
 }
 
 UIData::UIData() {

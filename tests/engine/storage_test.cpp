@@ -86,8 +86,8 @@ int KillWhileSaving(const std::string& folder, int microseconds) {
 }
 
 TEST_F(StorageTest, AKillAtAnyMomentLeavesTheLastCommittedSaveWholeAndTheFolderFree) {
-    for (int round = 0; round < 60; ++round) {
-        const int committed = KillWhileSaving(m_Folder, round * 331);
+    for (int round = 0; round < 200; ++round) {
+        const int committed = KillWhileSaving(m_Folder, round * 23);
         ASSERT_GT(committed, 0);
 
         const FolderLock lock(m_Folder);
@@ -118,26 +118,30 @@ TEST_F(StorageTest, OnlyWhatWasCommittedComesBackAndKeepsItsType) {
     EXPECT_EQ(store.GetText("number", "fallback"), "fallback");
 }
 
-TEST_F(StorageTest, UnreadableStoresAreSetAsideUntouchedEachUnderItsOwnName) {
-    const std::string path = m_Folder + "/preferences.db";
+TEST_F(StorageTest, UnreadableStoresAreSetAsideUntouchedAndTheLastGoodSaveComesBack) {
+    const std::string path = m_Folder + "/preferences.db", filling(50000, 'x');
     {
         Preferences store(m_Folder);
-        store.SetText("long", std::string(50000, 'x'));
+        store.SetText("long", filling);
         store.Commit();
     }
     const std::string cutShort = ReadFile(path)->substr(0, 9000);
     const std::string noStore(5000, '?');
-    for (const std::string& damaged : {cutShort, noStore}) {
+    for (int save = 0; const std::string& damaged : {cutShort, noStore, std::string()}) {
         ReplaceFile(path, damaged);
         Preferences store(m_Folder);
-        EXPECT_EQ(store.GetText("long"), "");
-        store.SetInt("new", 1);
+        EXPECT_TRUE(store.GetText("long") == filling);
+        EXPECT_EQ(store.GetInt("save"), save);
+        store.SetInt("save", ++save);
         store.Commit();
     }
     EXPECT_TRUE(ReadFile(path + ".unreadable-1") == cutShort);
     EXPECT_TRUE(ReadFile(path + ".unreadable-2") == noStore);
     EXPECT_TRUE(m_Log.Has("set aside as " + path + ".unreadable-2"));
-    EXPECT_EQ(Preferences(m_Folder).GetInt("new"), 1);
+
+    for (const char* file : {"/preferences.db", "/preferences.spare.db"}) ReplaceFile(m_Folder + file, noStore);
+    EXPECT_EQ(Preferences(m_Folder).GetInt("save"), 0);
+    EXPECT_TRUE(ReadFile(m_Folder + "/preferences.spare.db.unreadable-1") == noStore);
 }
 
 TEST_F(StorageTest, AFailedWriteIsLoggedAndMadeGoodByTheNextSave) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <list>
 
@@ -230,6 +231,19 @@ TEST_F(AccountJourney, UnfinishedDownloadIsRepeatedAndNeverUploadedOver) {
     EXPECT_FALSE(StartAndSettle());
     EXPECT_FALSE(m_Log.Has("Error while reading")) << "which comes with the error dialog";
     m_Services.Database().Start();
+    ASSERT_TRUE(StartAndSettle());
+    EXPECT_EQ(Progress(), progress);
+}
+
+TEST_F(AccountJourney, GuestWhoLostTheSaveButNotThePasswordDownloadsTheAccount) {
+    ASSERT_TRUE(StartAndSettle());
+    const std::string progress = PlayALongTime();
+    ASSERT_TRUE(StartAndSettle());
+
+    Close();
+    for (const char* file : {"/preferences.db", "/preferences.spare.db"}) {
+        ASSERT_TRUE(std::filesystem::remove(m_Options.game.dataFolder + file));
+    }
     ASSERT_TRUE(StartAndSettle());
     EXPECT_EQ(Progress(), progress);
 }

@@ -43,6 +43,7 @@ def main():
     copy_data(output)
     atlas.bake(painter, cache, output)
     sounds.bake(cache, output)
+    output.write_list("files.json")
     output.remove_stale()
 
 

@@ -2,6 +2,7 @@
 
 import concurrent.futures
 import hashlib
+import json
 import os
 import pathlib
 import subprocess
@@ -60,6 +61,11 @@ class Output:
 
     def copy(self, source, relative):
         self.write(relative, source.read_bytes())
+
+    def write_list(self, relative):
+        """Names every file written so far, so that the game can tell at its start when one is missing."""
+        names = sorted(str(path.relative_to(self.root)) for path in self.written)
+        self.write(relative, json.dumps(names, indent=1).encode())
 
     def remove_stale(self):
         for path in list(self.root.rglob("*")):

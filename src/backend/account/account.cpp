@@ -21,8 +21,12 @@ bool StoreDeviceId() {
         const std::string id = AndroidIDManager::GetAndroidID();
         Log("m_AndroidID: {}", id);
         if (id.empty()) continue;
-        Shared<PlayerData>().m_AndroidID = id;
-        Shared<PlayerData>().SaveData();
+        PlayerData& player = Shared<PlayerData>();
+        // A password that has outlived its save would pass for an unfinished sign-up, and the empty phone would be
+        // uploaded over the account.
+        if (player.m_AndroidID.empty() && player.m_PlayerEmail.empty()) player.m_PlayerPassword.clear();
+        player.m_AndroidID = id;
+        player.SaveData();
         return true;
     }
     return false;

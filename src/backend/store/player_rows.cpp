@@ -20,6 +20,10 @@ int Count(const DatabaseRow& row, std::string_view column) {
     return CheckedInt(row, column, [](int value) { return value >= 0 && value <= kHighestCount; });
 }
 
+int Balance(const DatabaseRow& row, std::string_view column) {
+    return CheckedInt(row, column, [](int value) { return value >= -kHighestCount && value <= kHighestCount; });
+}
+
 template <class List>
 int Position(const DatabaseRow& row, std::string_view column, const List& list) {
     return CheckedInt(row, column, [&](int value) { return InList(value, list); });
@@ -124,7 +128,7 @@ void ApplyAccountRow(const DatabaseRow& row) {
     if (const auto avatar = DataBase_PlayerAvatarParts::FromJson(row.Text("m_AvatarParts"))) {
         player.m_PlayerAvatarParts = avatar->WholeAvatar().value_or(player.m_PlayerAvatarParts);
     }
-    const int coins = row.Int("m_Coin"), gems = row.Int("m_Gem");
+    const int coins = Balance(row, "m_Coin"), gems = Balance(row, "m_Gem");
     const int xp = Count(row, "m_PlayerXP"), wins = Count(row, "m_WinCount");
 
     Shared<PlayerData>() = std::move(player);

@@ -64,6 +64,42 @@ public:
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
+    /// An unreadable file is set aside, and an empty store takes its place.
+    static std::unique_ptr<Store> Open(const std::string& path) {
+        try {
+            return std::make_unique<Store>(path);
+        } catch (const StoreError& error) {
+            if (!error.BlamesTheFile() || !std::filesystem::exists(path)) {
+                throw std::runtime_error(fmt::format("{} cannot be opened: {}", path, error.what()));
+            }
+            const std::string aside = SetAside(path, error.what());
+            for (const char* companion : {"-wal", "-shm"}) {
+                if (std::filesystem::exists(path + companion))
+                    std::filesystem::rename(path + companion, aside + companion);
+            }
+            return std::make_unique<Store>(path);
+        }
+    }
+
+    bool IsEmpty() const { return m_Values.empty(); }
+
+    void TakeOver(const Store& other) {
+        for (const auto& [key, value] : other.m_Values) Set(key, value);
+        Commit();
+    }
+
+    /// Writes what has been committed as a store of its own. A failure leaves the earlier copy as it was.
+    void CopyTo(const std::string& path) const {
+        // A file that has yet to receive anything must not replace the copy that it is being restored from.
+        if (m_Changed.size() == m_Values.size()) return;
+        sqlite3_int64 size = 0;
+        const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+            IsSound() ? sqlite3_serialize(m_Connection.get(), "main", &size, 0) : nullptr, sqlite3_free);
+        if (!bytes) return;
+        const std::string_view image(reinterpret_cast<const char*>(bytes.get()), size);
+        if (ReadFile(path) != image) ReplaceFile(path, image);
+    }
+
     template <class T>
     const T* Find(std::string_view key) const {
         const auto found = m_Values.find(key);
@@ -106,6 +142,13 @@ private:
         return {statement, sqlite3_finalize};
     }
 
+    bool IsSound() const {
+        sqlite3_stmt* prepared = nullptr;
+        sqlite3_prepare_v2(m_Connection.get(), "PRAGMA quick_check", -1, &prepared, nullptr);
+        const Statement check(prepared, sqlite3_finalize);
+        return check && sqlite3_step(prepared) == SQLITE_ROW && ColumnText(prepared, 0) == "ok";
+    }
+
     void ReadAll() {
         const Statement rows = Prepare(kReadAll);
         int result = sqlite3_step(rows.get());
@@ -137,23 +180,19 @@ private:
     std::set<std::string> m_Changed;
 };
 
-Preferences::Preferences(const std::string& dataFolder) {
-    const std::string path = dataFolder + "/preferences.db";
-    try {
-        m_Store = std::make_unique<Store>(path);
-    } catch (const StoreError& error) {
-        if (!error.BlamesTheFile() || !std::filesystem::exists(path)) {
-            throw std::runtime_error(fmt::format("{} cannot be opened: {}", path, error.what()));
-        }
-        const std::string aside = SetAside(path, error.what());
-        for (const char* companion : {"-wal", "-shm"}) {
-            if (std::filesystem::exists(path + companion)) std::filesystem::rename(path + companion, aside + companion);
-        }
-        m_Store = std::make_unique<Store>(path);
+Preferences::Preferences(const std::string& dataFolder)
+    : m_Store(Store::Open(dataFolder + "/preferences.db")), m_SparePath(dataFolder + "/preferences.spare.db") {
+    if (m_Store->IsEmpty() && std::filesystem::exists(m_SparePath)) {
+        m_Store->TakeOver(*Store::Open(m_SparePath));
+        if (!m_Store->IsEmpty()) Log("The saved game was restored from {}", m_SparePath);
+    } else {
+        m_Store->CopyTo(m_SparePath);
     }
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    m_Store->CopyTo(m_SparePath);
+}
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const int* value = m_Store->Find<int>(key);

@@ -10,8 +10,8 @@ namespace engine {
 /// what has changed on disk, all of it or none. Main thread only.
 class Preferences {
 public:
-    /// Opens or creates the store in an existing folder. An unreadable store is set aside and an empty one begun.
-    /// Throws when the folder cannot hold a store at all.
+    /// Opens or creates the store in an existing folder. A spare copy is made at each opening and closing; an
+    /// unreadable store is set aside, and the copy takes its place. Throws when the folder cannot hold a store at all.
     explicit Preferences(const std::string& dataFolder);
     ~Preferences();
 
@@ -30,6 +30,7 @@ public:
 private:
     class Store;
     std::unique_ptr<Store> m_Store;
+    std::string m_SparePath;
 };
 
 }  // namespace engine

@@ -54,12 +54,7 @@ struct Crowd::Wardrobes {
 
 Crowd::Crowd(std::string_view stadium) {
     order = draw_order::kCrowd;
-    try {
-        for (const DataNode& stand : DataNode::LoadAsset("catalogue/stands.json")[stadium].Items()) Seat(stand);
-    } catch (const DataError& error) {
-        LogError("{}", error.what());
-        m_Fans.clear();
-    }
+    for (const DataNode& stand : DataNode::LoadAsset("catalogue/stands.json")[stadium].Items()) Seat(stand);
     std::ranges::stable_sort(m_Fans, std::greater(), [](const Fan& fan) { return fan.position.y; });
 }
 

@@ -12,7 +12,7 @@ namespace pelmora {
 /// A stadium's spectators, placed by catalogue/stands.json. They move only in being drawn.
 class Crowd final : public Drawable {
 public:
-    /// A bad entry is logged and leaves the stands empty.
+    /// A bad entry is a DataError.
     explicit Crowd(std::string_view stadium);
 
     /// Everybody jumps for a few seconds.
