@@ -276,9 +276,11 @@ TEST_F(AccountJourney, ProfileChangesNameAndPictureAndCanBeStopped) {
     EXPECT_EQ(Sql().Scalar("SELECT m_PhotoNum FROM base"), 9);
 }
 
-TEST_F(AccountJourney, SignUpFormLeadsOnToRegistration) {
-    ASSERT_TRUE(StartAndSettle());
-    for (const char* button : {"XPBarClick", "Btn_ShowLoginPanel", "BtnOpenSignup"}) m_Driver->Tap(button);
+TEST_F(AccountJourney, SignUpFormRegistersAPhoneThatStartedOffline) {
+    m_Options.device.m_Internet = false;
+    ASSERT_FALSE(StartAndSettle());
+    m_Driver->TheDevice().m_Internet = true;
+    for (const char* button : {"XPBarClick", "BtnOpenSignup"}) m_Driver->Tap(button);
     Fill("m_SignupInput:1", kEmail);
     m_Driver->Tap("ConfirmSignupBtn");
     EXPECT_TRUE(Says(Localize("account.invalid-input")));

@@ -71,6 +71,7 @@ Task<> Obtain() {
 }
 
 Task<> Register(std::string email, std::string password) {
+    if (Shared<PlayerData>().m_PlayerEmail.empty()) co_await Obtain();
     co_await DbControl::SettleEmailChange();
     co_await DbControl::UpdateEmailPasswordInDatabaseAsync(email, password, Shared<PlayerData>().m_PlayerEmail);
 }

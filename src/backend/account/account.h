@@ -19,7 +19,7 @@ Task<> SignUpGuest();
 /// For a phone without an account: the device's earlier one if there is any, else a new guest's.
 Task<> Obtain();
 
-/// Gives the phone's account a new e-mail and password.
+/// Gives the phone's account a new e-mail and password. A phone that has none yet obtains one first.
 Task<> Register(std::string email, std::string password);
 
 /// Replaces the phone's state by the account's. The credentials must have been checked.
