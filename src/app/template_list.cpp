@@ -4,6 +4,7 @@
 #include "clans/templates.h"
 #include "competitions/daily/templates.h"
 #include "competitions/templates.h"
+#include "leftovers/templates.h"
 #include "match/figure/player_body.h"
 #include "match/match_scene.h"
 #include "match/scenery/scenery_templates.h"
@@ -41,6 +42,7 @@ void AddAllTemplates() {
     AddExperienceTemplates(screens);
     AddRewardTemplates(screens);
     AddCompetitionTemplates(screens);
+    AddLeftoverTemplates(screens);
     AddDailyCompetitionTemplates(screens);
     screens.Add("PlayerRankingUI", BuildPlayerRankingUI);
     screens.Add("DailyMessageUI", BuildDailyMessageUI);

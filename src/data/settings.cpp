@@ -68,6 +68,7 @@ void LayOver(Settings& settings, const DataNode& file) {
         {"gameServerUrl", Address(settings.gameServerUrl, "ws")},
         {"monitorUrl", Address(settings.monitorUrl, "ws")},
         {"webRootUrl", Address(settings.webRootUrl, "http")},
+        {"webTestUrl", Address(settings.webTestUrl, "http")},
         {"database", Group({{"host", Text(settings.database.host)},
                             {"port", Port(settings.database.port)},
                             {"user", Text(settings.database.user)},
@@ -86,11 +87,14 @@ void LayOver(Settings& settings, const DataNode& file) {
                         {"port", Port(settings.mail.port)},
                         {"account", Text(settings.mail.account)},
                         {"password", Text(settings.mail.password)},
-                        {"recipient", Text(settings.mail.recipient)}})},
+                        {"recipient", Text(settings.mail.recipient)},
+                        {"trustedCertificates", Text(settings.mail.trustedCertificates)}})},
         {"logEveryFrame", Flag(settings.logEveryFrame)},
     });
     read(file);
-    if (!settings.webRootUrl.ends_with('/')) settings.webRootUrl += '/';
+    for (std::string* root : {&settings.webRootUrl, &settings.webTestUrl}) {
+        if (!root->ends_with('/')) *root += '/';
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct Settings {
         std::string host;
         int port = 0;
         std::string account, password, recipient;
+        std::string trustedCertificates;  ///< a PEM file; empty: the system's
     };
 
     /// The defaults of assets/settings.json.
@@ -39,6 +40,7 @@ struct Settings {
     std::string gameServerUrl;
     std::string monitorUrl;
     std::string webRootUrl;  ///< always ends in "/"
+    std::string webTestUrl;  ///< always ends in "/"
     Database database;
     Ads ads;
     Store bazaar, myket;

@@ -1,4 +1,3 @@
-#include "engine/audio/audio_source.h"
 #include "menus/progression/random_box_ui.h"
 #include "menus/shop/balance_panels.h"
 #include "ui/kit/frames.h"
@@ -11,16 +10,8 @@ constexpr float kBoxSide = 250, kSpacing = 280;
 
 RewardPumpkin_A& AddBox(Widget shelf, RandomBoxUI& ui, int number) {
     const Widget place = shelf.TapArea(ON_TAP(ui, BtnBox, number)).Size(kSpacing, kBoxSide);
-    auto& box = place.Add<RewardPumpkin_A>();
-    box.m_light = place.Stack().Overlay().Rays(760, theme::kGold.WithAlpha(0.75f));
-    box.m_MainImage = place.Icon("rewards/box-closed", kBoxSide).Named("chest");
-    box.m_OpenPicture = FindPicture("rewards/box-open");
-    box.m_Particles = {AddParticles(place.Owner(), "twinkle"), AddParticles(place.Owner(), "treasure")};
-    const Widget prize = place.Icon("", 200).Named("prize").Shown(false);
-    prize.Owner().position.y = 150;
-    box.m_RewardImage = prize;
-    place.Add<Animator>("reward-box").m_LoopOffset = static_cast<float>(number) / Contents::kRewardBoxes;
-    place.Add<AudioSource>("pop4");
+    RewardPumpkin_A& box = AddRewardBox(place, kBoxSide);
+    place.As<Animator>().m_LoopOffset = static_cast<float>(number) / Contents::kRewardBoxes;
     return box;
 }
 

@@ -9,6 +9,8 @@
 
 namespace pelmora {
 
+class Widget;
+
 /// One lucky box: a shadow until it is activated, and then a chest that can burst open.
 class RewardPumpkin_A final : public Component {
 public:
@@ -27,5 +29,8 @@ private:
     void OnFirstFrame() override;
     void Burst();
 };
+
+/// Makes `place` a box with a chest of that side in it.
+RewardPumpkin_A& AddRewardBox(Widget place, float side);
 
 }  // namespace pelmora
