@@ -51,7 +51,7 @@ void AddPointCounter(Widget stage, CornBarPanel& ui) {
 void AddPointBoxes(Widget stage, CornBarPanel& ui) {
     const Widget boxes = MovedTo(stage.Stack(), {kAsideX, 0, 0});
     ui.m_RewardsBase = boxes;
-    boxes.Rays(1500, Color::Hex(0x12a5a0, 0.4f));
+    boxes.Rays(1500, kWhite.WithAlpha(0.25f));
     for (int num = 0; num < CornBarPanel::kBoxes; ++num) {
         const Widget place = boxes.TapArea(ON_TAP(ui, SelectBox, num)).Size(300, 280);
         MovedTo(place, {kAsideSpacing * static_cast<float>(1 - num), 0, 0}).Owner().scale = Vec3(kAsideScale);
@@ -85,7 +85,10 @@ void BuildCornBarPanel(Object& root) {
     auto& ui = root.Add<CornBarPanel>();
     ui.maxCornCount = 100;
     ui.levelCornCount = 84;
-    const Widget stage = Page(root, "points.title", ON_TAP(ui, BtnClose), 0.9f).body.Stack().Fill().Unmirrored();
+    const Widget body = Page(root, "points.title", ON_TAP(ui, BtnClose)).body;
+    // Light enough for the shadows of the unlit boxes to show.
+    body.Parent().Tint(Color::Hex(0x2f5fd0));
+    const Widget stage = body.Stack().Fill().Unmirrored();
     AddPointBoxes(stage, ui);
     AddPointPrompts(ui);
     AddPointCounter(stage, ui);
