@@ -13,7 +13,8 @@ namespace {
 constexpr int kAsiaCupKit = 10;
 constexpr SquadNumbers kTutorialOpponents{11, 3, 4};
 
-/// Two players who meet online may own the same kit, as all newcomers do. Each then sees the other in a change kit.
+/// Both sides may bring the same kit: two newcomers online, or a player who has changed into a cup rival's. The other
+/// side is then seen in a change kit.
 int UnlikeKit(int kit, int ownKit) {
     constexpr int kChangeKit = 5, kSecondChangeKit = 0;
     if (kit != ownKit) return kit;
@@ -98,16 +99,16 @@ void SoccerGameControl::CreateSquads() {
     creator.m_WrestNum = m_DataStorage.m_WristNum;
 
     TeamControl &own = OwnTeam(), &other = *own.m_OtherTeam;
-    if (m_GameplayData.m_MatchMode == MatchModes::AsiaCup) {
+    const bool inAsiaCup = m_GameplayData.m_MatchMode == MatchModes::AsiaCup;
+    if (inAsiaCup) {
         Enrol(own, kAsiaCupKit, kAsiaCupSquad);
         if (m_AsiaCupKit) own.m_KitData = &m_AsiaCupKit();
     } else {
         Enrol(own, m_DataStorage.m_KitNumber, m_DataStorage.m_PlayersNumber);
     }
-    const GameModes mode = m_GameplayData.m_GameMode;
-    const bool paired = mode == GameModes::Multiplayer || mode == GameModes::MultiplayerAI;
-    const int otherKit = m_OpponentData.m_KitNum;
-    Enrol(other, paired ? UnlikeKit(otherKit, m_DataStorage.m_KitNumber) : otherKit, m_OpponentData.m_PlayersNum);
+    const int ownKit = creator.m_KitNum;
+    Enrol(other, UnlikeKit(m_OpponentData.m_KitNum, ownKit), m_OpponentData.m_PlayersNum);
+    if (inAsiaCup && m_AsiaCupRivalKit) other.m_KitData = &m_AsiaCupRivalKit();
 
     own.m_ControlType = ControlType::Touch;
     other.m_ControlType = m_GameplayData.IsOnline() ? ControlType::Network : ControlType::Computer;

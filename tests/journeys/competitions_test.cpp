@@ -2,6 +2,7 @@
 
 #include "competitions/rules/league_collection.h"
 #include "data/opponent_data.h"
+#include "driver/scripted_ad_network.h"
 #include "engine/storage/preferences.h"
 #include "match/soccer_game_control.h"
 #include "support/journey_test.h"
@@ -43,13 +44,17 @@ protected:
         Tap(button);
     }
 
-    /// From the competition's screen, through a match with that score, and back.
-    void Play(const LeagueControl& competition, int own, int other) {
+    void KickOff() {
         Tap("BtnNext");
         Tap("BtnStartMatch");
         Tap("BtnClick:no");
         ASSERT_TRUE(m_Driver->WaitFor(
             [] { return SoccerGameControl::m_Main && SoccerGameControl::m_Main->m_GameState == GameStates::Match; }));
+    }
+
+    /// From the competition's screen, through a match with that score, and back.
+    void Play(const LeagueControl& competition, int own, int other) {
+        ASSERT_NO_FATAL_FAILURE(KickOff());
         SoccerGameControl& match = *SoccerGameControl::m_Main;
         EXPECT_EQ(match.m_Teams[0]->m_KitData, &competition.KitOf(competition.m_TeamData1));
         EXPECT_EQ(match.m_Teams[1]->m_KitData, &competition.KitOf(competition.m_TeamData2));
@@ -123,6 +128,48 @@ TEST_F(CompetitionTest, ADrawGoesThroughAndALostCupStaysLostAfterARestart) {
     Tap("BtnResetCup");
     EXPECT_FALSE(cup.IsUnlocked());
     EXPECT_EQ(Trophies(), 0);
+}
+
+TEST_F(CompetitionTest, ARivalWhoseKitThePlayerHasPutOnPlaysInAnother) {
+    for (const char* button : {"BtnOfflineCup", "BtnWatchVideo1", "BtnWatchVideo2"}) Tap(button);
+    m_Driver->Wait(1);
+    Shared<DataStorage>().m_KitNumber = Competitions().m_League_OfflineCup.m_TeamData2.m_TeamNum;
+    ASSERT_NO_FATAL_FAILURE(KickOff());
+    EXPECT_NE(SoccerGameControl::m_Main->m_Teams[0]->m_KitData, SoccerGameControl::m_Main->m_Teams[1]->m_KitData);
+}
+
+TEST_F(CompetitionTest, OnAPhoneTwoWholeVideosOfItsOwnPlacementOpenACup) {
+    Close();
+    m_Options.scriptedAds = true;
+    m_Options.device.m_Platform = Platform::Android;
+    m_Options.device.m_Internet = true;
+    Start();
+    ScriptedAdNetwork& ads = m_Driver->Ads();
+    const auto watch = [&](const char* button, bool toTheEnd) {
+        while (ads.Has(ScriptedAdNetwork::Stage::Requested)) ads.FailRequest();
+        Tap(button);
+        ASSERT_TRUE(m_Driver->WaitFor([&] { return ads.Has(ScriptedAdNetwork::Stage::Requested); }));
+        ads.Respond();
+        ASSERT_TRUE(m_Driver->WaitFor([&] { return ads.Has(ScriptedAdNetwork::Stage::Showing); }));
+        ads.Open();
+        if (toTheEnd) ads.Reward();
+        ads.Close();
+        if (!toTheEnd) Tap("BtnClick:ok");
+    };
+    for (const auto& [button, mode] :
+         {std::pair{"BtnAsiaCup", MatchModes::AsiaCup}, std::pair{"BtnOfflineCup", MatchModes::OfflineCup}}) {
+        const LeagueControl& cup = *Competitions().Find(mode);
+        Tap("BtnLeagues");
+        Tap(button);
+        watch("BtnWatchVideo1", false);
+        watch("BtnWatchVideo1", true);
+        watch("BtnWatchVideo2", false);
+        EXPECT_FALSE(cup.IsUnlocked()) << button;
+        watch("BtnWatchVideo2", true);
+        m_Driver->Until(cup.ScreenName());
+        EXPECT_TRUE(cup.IsUnlocked()) << button;
+        Tap("BtnBack");
+    }
 }
 
 TEST_F(CompetitionTest, UnlockingForGoodTakesThePriceOrLeadsToTheShop) {

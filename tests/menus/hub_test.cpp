@@ -122,6 +122,30 @@ TEST_F(HubTest, OnlinePlayNeedsTheCurrentVersionAndTheFee) {
     EXPECT_EQ(m_Driver->Screens(), Names{"CoinShopUI"});
 }
 
+TEST_F(HubTest, AScreenOpenedWhileTheHubWaitsForTheServerIsNotLeftBehind) {
+    StartAsRegular();
+    CheckVersion& check = *CheckVersion::m_Main;
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return check.m_GotVersion; }));
+    check.m_Answered = check.m_CurrectVersion = true;
+    Shared<PlayerData>().m_PlayerEmail = "sara@example.org";
+
+    Tap("BtnMultiplayer");
+    m_Driver->Tap("BtnAchievements");
+    m_Driver->Until("FindMatchUI");
+    EXPECT_FALSE(m_Driver->IsShown("AchievementsUI") || m_Driver->IsShown("MainMenuUI"));
+}
+
+TEST_F(HubTest, ADailyRewardThatWasClosedCanStillBeTakenInTheShop) {
+    StartAsRegular();
+    MoveClock(25);
+    ReopenHub();
+    PressBack();
+    Start();
+    ASSERT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
+    for (const char* button : {"ShowCoinShopUI:1", "BtnEarn:0", "BtnGetReward"}) Tap(button);
+    EXPECT_EQ(Storage().m_ClaimedDayNum, Storage().m_DayNumInGame);
+}
+
 TEST_F(HubTest, LanguageMuteAndRatingTakeEffectAtOnceAndLast) {
     StartAsRegular();
     for (const char* button : {"SelectNextLanguage", "BtnMusicMute", "BtnExit", "BtnClick:yes"}) Tap(button);

@@ -5,8 +5,8 @@
 #include "data/scene_names.h"
 #include "data/sound_gallery.h"
 #include "engine/scene/scene.h"
-#include "menus/backdrop/squad_customize.h"
 #include "menus/prematch/computer_match.h"
+#include "menus/squad/wear_kit.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
@@ -46,8 +46,7 @@ void DailyMatchUI::HandleGetDailyMatch() {
     UISystem::ShowCoinReward(kRewardCoins);
 
     const auto [ownKit, opponentKit] = check.m_Teams;
-    m_DataStorage.m_KitNumber = SquadCustomize::Own().m_KitNum = ownKit;
-    SquadCustomize::Own().CreateTeam();
+    WearKit(ownKit);
     SetUpComputerMatch(MatchModes::Friendly,
                        {opponentKit, RandomSquad(), m_Contents.m_Kits.at(opponentKit).m_TeamName});
     LoadScene(kMatchScene);

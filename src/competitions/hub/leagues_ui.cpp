@@ -1,9 +1,9 @@
 #include "competitions/hub/leagues_ui.h"
 
 #include "competitions/hub/unlock_cup_panel.h"
-#include "competitions/screens/cup_graph_ui.h"
 #include "competitions/screens/league_table_ui.h"
 #include "data/sound_gallery.h"
+#include "menus/squad/wear_kit.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 

@@ -96,6 +96,13 @@ AsiaCupControl_OfflineCup::AsiaCupControl_OfflineCup()
     m_UnlockByVideo = &DataStorage::m_UnlockAsiaCupByVideo;
     m_UnlockForEver = &DataStorage::m_UnlockAsiaCupForEver;
     for (int team = 0; team < kAsianSides; ++team) m_MainTeams.push_back(kFirstAsianKit + team);
+    m_LastNation.m_TitleFarsi = "تایلند";
+    m_LastNation.m_TitleEnglish = "Thailand";
+    m_LastNation.m_Icon = FindPicture("crests/thailand");
+}
+
+const item::Kit& AsiaCupControl_OfflineCup::KitOf(const LeagueTeamData& team) const {
+    return team.m_TeamNum == kAsianSides - 1 ? m_LastNation : KnockoutCup::KitOf(team);
 }
 
 void AsiaCupControl_OfflineCup::DrawTeams() {

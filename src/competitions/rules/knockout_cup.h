@@ -47,8 +47,13 @@ class AsiaCupControl_OfflineCup final : public KnockoutCup {
 public:
     AsiaCupControl_OfflineCup();
 
+    const item::Kit& KitOf(const LeagueTeamData& team) const override;
+
 private:
     void DrawTeams() override;
+
+    /// The catalogue has eight Asian nations. The ninth plays in a club's colours, under its own name and flag.
+    item::Kit m_LastNation;
 };
 
 /// m_PlayerTeamID is the kit of the nation that the player has picked.

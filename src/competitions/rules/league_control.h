@@ -80,7 +80,8 @@ public:
     bool IsUnlocked() const;
 
     int KitNumberOf(int teamNum) const { return m_MainTeams.empty() ? teamNum : m_MainTeams.at(teamNum); }
-    const item::Kit& KitOf(const LeagueTeamData& team) const;
+    /// The name and the crest that the side goes by.
+    virtual const item::Kit& KitOf(const LeagueTeamData& team) const;
     std::string ScreenName() const { return m_LeagueTitle + "UI"; }
     std::string TitleId() const { return "competition." + m_LeagueTitle; }
 

@@ -55,6 +55,7 @@ void CompetitionUI::BtnNext() {
 }
 
 void CompetitionUI::BtnReward() {
+    if (!Competition().m_HaveSavedData || !Competition().IsWon()) return;
     Competition().End(LeagueControl::kPrizeCoins);
     UISystem::ShowCoinReward(LeagueControl::kPrizeCoins);
     LeaveFor("MainMenuUI");

@@ -1,7 +1,7 @@
 #include "competitions/screens/cup_graph_ui.h"
 
 #include "data/asia_cup_squad.h"
-#include "menus/backdrop/squad_customize.h"
+#include "menus/squad/wear_kit.h"
 #include "ui/localization/texts.h"
 
 namespace pelmora {
@@ -10,12 +10,6 @@ namespace {
 constexpr Color kPastRound{0.4f, 0.4f, 0.4f, 1};
 
 }  // namespace
-
-void WearKit(int kit) {
-    auto& storage = Shared<DataStorage>();
-    storage.m_KitNumber = kit;
-    SquadCustomize::Own().ShowSide(kit, storage.m_PlayersNumber);
-}
 
 void CupGraphUI::ShowStandings() {
     KnockoutCup& cup = m_LeagueControl;
@@ -54,6 +48,10 @@ std::string CupGraphUI::DescribeLoss() const {
 // Only the preview changes: the match fields the national side by itself, and the saved squad stays the player's.
 void AsiaCupGraphUI::FieldOwnSide() {
     SquadCustomize::Own().ShowSide(WinnerKit(), kAsiaCupSquad);
+}
+
+void EuroCupGraphUI::FieldOwnSide() {
+    WearKit(WinnerKit());
 }
 
 ComputerSide EuroCupGraphUI::NextOpponent() const {

@@ -4,9 +4,6 @@
 
 namespace pelmora {
 
-/// Puts the player's own footballers into that kit.
-void WearKit(int kit);
-
 /// A cup's bracket. Its slots run through the rounds: eight, four, two, and last the winner's.
 class CupGraphUI : public CompetitionUI {
 public:
@@ -75,7 +72,7 @@ private:
     static constexpr int kOpponentFootballers = 20;
 
     int WinnerKit() const override { return m_LeagueControl.m_Teams1.at(0).m_TeamNum; }
-    void FieldOwnSide() override { WearKit(WinnerKit()); }
+    void FieldOwnSide() override;
     ComputerSide NextOpponent() const override;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menus/backdrop/squad_customize.h"
+#include "menus/squad/wear_kit.h"
 #include "ui/localization/texts.h"
 
 namespace pelmora {
@@ -18,10 +18,10 @@ SquadNumbers WithDefaultPlayers(int kit, SquadNumbers squad) {
 }  // namespace
 
 void TakeOverClub(const RoundRobinLeague& league) {
-    auto& storage = Shared<DataStorage>();
-    storage.m_KitNumber = league.KitNumberOf(league.m_PlayerTeamID);
-    storage.m_PlayersNumber = WithDefaultPlayers(storage.m_KitNumber, storage.m_PlayersNumber);
-    SquadCustomize::Own().ShowSide(storage.m_KitNumber, storage.m_PlayersNumber);
+    const int kit = league.KitNumberOf(league.m_PlayerTeamID);
+    SquadNumbers& squad = Shared<DataStorage>().m_PlayersNumber;
+    squad = WithDefaultPlayers(kit, squad);
+    WearKit(kit);
 }
 
 void LeagueTableUI::ShowStandings() {

@@ -24,8 +24,7 @@ std::string NameOf(int side) {
 
 const item::Kit* AsiaCupRival(int side) {
     if (IsOwn(side) || Shared<GameplayData>().m_MatchMode != MatchModes::AsiaCup) return nullptr;
-    const SoccerGameControl& match = *SoccerGameControl::m_Main;
-    return match.m_AsiaCupRivalKit ? &match.m_AsiaCupRivalKit() : match.m_Teams.at(side)->m_KitData;
+    return SoccerGameControl::m_Main->m_Teams.at(side)->m_KitData;
 }
 
 int ScoreOf(int side) {

@@ -6,6 +6,7 @@
 #include "data/scene_names.h"
 #include "data/sound_gallery.h"
 #include "data/store_links.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "menus/backdrop/squad_customize.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr Message kTutorialOffer{76, 27}, kRatingPrompt{42, 8}, kExitPrompt{17, 8};
 
-// What a practice side is drawn from: these goalkeepers, and the first so many footballers and kits.
+// A practice side is drawn from the first so many footballers and kits.
 constexpr int kPracticeFootballers = 10, kPracticeKits = 56;
 
 }  // namespace
@@ -34,8 +35,15 @@ void MainMenuUI::OnLateFrame() {
     m_Face->SetActive(std::none_of(std::find(open.begin(), open.end(), &Owner()), open.end(), isPage));
 }
 
+// A screen may have been opened over the hub while it waited for the server. That goes too; dialogs and pop-ups, which
+// are drawn above every screen's order, stay.
 void MainMenuUI::LeaveFor(std::string_view screen) {
-    if (UISystem::ShowUI(screen)) UISystem::RemoveUI(Owner());
+    const std::vector<Handle<Object>> earlier = UISystem::m_Main->m_UIStack;
+    if (!UISystem::ShowUI(screen)) return;
+    for (const auto& open : earlier) {
+        const Canvas* canvas = open ? open->Find<Canvas>() : nullptr;
+        if (canvas && canvas->order < UISystem::m_Main->m_LayerOrder) UISystem::RemoveUI(*open);
+    }
 }
 
 void MainMenuUI::BtnOfflinePractice() {

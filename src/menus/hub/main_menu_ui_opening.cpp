@@ -59,7 +59,6 @@ void MainMenuUI::OfferDailyReward() {
     if (m_DataStorage.m_GotDailyReward) {
         if (!day.IsOver()) return;
         m_DataStorage.m_DayNumInGame = (m_DataStorage.m_DayNumInGame + 1) % Contents::kRewardDays;
-        m_Contents.m_DailyRewards.at(m_DataStorage.m_DayNumInGame).m_GotReward = false;
     }
     day.Reset();
     m_DataStorage.m_GotDailyReward = true;

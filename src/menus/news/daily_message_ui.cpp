@@ -13,11 +13,12 @@ namespace {
 
 struct Destination {
     std::string_view type, picture;
+    /// In place of the message, the hub and whatever else the hub has opened.
     void (*open)();
 };
 
 void OpenAccessories() {
-    UISystem::ShowUI("SquadUI")->Get<SquadUI>()->BtnAccessories();
+    UISystem::ShowOnly("SquadUI")->Get<SquadUI>()->BtnAccessories();
 }
 
 constexpr std::array kDestinations{
@@ -26,7 +27,7 @@ constexpr std::array kDestinations{
     Destination{"kit", "icons/shirt", [] { OpenShop(shop_tab::kKits); }},
     Destination{"power", "powers/double-goals", [] { OpenShop(shop_tab::kPowers); }},
     Destination{"accessory", "accessories/shoe-wing", OpenAccessories},
-    Destination{"rozede", "clans/banner", [] { UISystem::ShowUI("RozedeMainUI"); }},
+    Destination{"rozede", "clans/banner", [] { UISystem::ShowOnly("RozedeMainUI"); }},
 };
 
 const Destination* FindDestination(std::string_view type) {
@@ -51,10 +52,7 @@ void DailyMessageUI::ShowMessage() {
 
 void DailyMessageUI::BtnAccept() {
     const Destination* destination = FindDestination(m_MessageType);
-    if (!destination) return;
-    SetActive(false);
-    UISystem::RemoveUI("MainMenuUI");
-    destination->open();
+    if (destination) destination->open();
 }
 
 void DailyMessageUI::BtnCancel() {

@@ -54,12 +54,7 @@ void AccessorySelectPanel::PutOn(int number) {
     for (const AccessoryType kind : kKinds) {
         if (number == kNone || kind == m_Contents.m_Accessories.at(number).m_Type) WornOfKind(kind) = number;
     }
-    SquadCustomize& preview = SquadCustomize::Own();
-    preview.m_GloveNum = m_DataStorage.m_GKGlovesNum;
-    preview.m_ShoeNum = m_DataStorage.m_ShoesNum;
-    preview.m_ArmNum = m_DataStorage.m_ArmNum;
-    preview.m_WrestNum = m_DataStorage.m_WristNum;
-    preview.CreateTeam();
+    SquadCustomize::Own().ShowSavedSquad();
 }
 
 }  // namespace pelmora

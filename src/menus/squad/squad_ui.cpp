@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/sound_gallery.h"
-#include "menus/backdrop/squad_customize.h"
+#include "menus/squad/wear_kit.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
@@ -171,11 +171,6 @@ bool SquadUI::SelectKit(int number, int /*secondNumber*/) {
     }
     SoundGallery::PlaySound("button32");
     return true;
-}
-
-void SquadUI::WearKit(int number) {
-    m_DataStorage.m_KitNumber = SquadCustomize::Own().m_KitNum = number;
-    SquadCustomize::Own().CreateTeam();
 }
 
 bool SquadUI::PurchaseKit() {

@@ -60,7 +60,6 @@ private:
     void SelectSlot(int slot);
     item::Player& SelectedFootballer() const;
     void Field(int number);
-    void WearKit(int number);
     void PurchaseSoccerPlayer();
     void UpdatePlayerInfo();
     void ShowStrengths(const item::Player& footballer, int firstBar);
