@@ -30,6 +30,9 @@ void ReturnToHub() {
     UISystem::RemoveUI(FindMatchUI::kName);
     UISystem::RemoveUI("RozedeFightMainUI");
     if (RozedeLobby::m_Main) RozedeLobby::m_Main->StopClanSearch();
+    // A quick search ends by itself, against the computer; a wait for a friend would never end.
+    OnlineLobbyControl* lobby = OnlineLobbyControl::m_Main.Get();
+    if (lobby && lobby->m_State != OnlineLobbyControl::kWaitingToFindMatch) lobby->StopFinding();
     if (!UISystem::FindOpenUIByName("MainMenuUI")) UISystem::ShowUI("MainMenuUI");
 }
 

@@ -40,19 +40,22 @@ protected:
         phone.Tap("BtnClick:ok");
     }
 
+    /// A request for a phone that has not yet announced itself goes unanswered.
+    static void AwaitInLobby(Phone& phone) {
+        phone.Await("the clan lobby", [&] {
+            const std::string log = phone.Log();
+            const std::size_t announced = log.rfind("n*scs");
+            return announced != log.npos && log.find("playing clan match", announced) == log.npos;
+        });
+    }
+
     /// Returns once both are in the match.
     static void Meet(Phone& asker, Phone& rival) {
-        for (Phone* phone : {&asker, &rival}) phone->Until(kFightScreen);
-        const auto playing = [](Phone& phone) { return !phone.Get("match.state").is_null(); };
-        // The first request may come before the rival has entered the lobby.
-        asker.Await("a clan match", [&] {
-            asker.Tap("BtnNextMatch");
-            asker.Await("an answer", [&] { return playing(asker) || asker.IsOpen("UIMessage_A"); });
-            if (playing(asker)) return true;
-            asker.Tap("BtnClick:ok");
-            return false;
-        });
-        rival.Await("a clan match", [&] { return playing(rival); });
+        for (Phone* phone : {&asker, &rival}) AwaitInLobby(*phone);
+        asker.Tap("BtnNextMatch");
+        for (Phone* phone : {&asker, &rival}) {
+            phone->Await("a clan match", [&] { return !phone->Get("match.state").is_null(); });
+        }
         EXPECT_EQ(asker.Get("GameplayData.m_IsClanMatch"), true);
     }
 
@@ -81,7 +84,7 @@ TEST_F(ClanPhones, OfTwoWhoRaceForTheLastSlotOneGetsIt) {
                              {AddAccount(sql, "a"), AddAccount(sql, "b"), AddAccount(sql, "c"), AddAccount(sql, "d")});
     OpenClanHub({&one, &two});
     for (Phone* phone : {&one, &two}) Find(*phone, std::to_string(clan));
-    for (Phone* phone : {&one, &two}) phone->Ask("tap BtnJoinGroup");
+    Phone::TapTogether({&one, &two}, "BtnJoinGroup");
     for (Phone* phone : {&one, &two}) phone->Tap("BtnClick:ok");
 
     EXPECT_NE(one.Get("RozedePlayerData.m_HasGroup"), two.Get("RozedePlayerData.m_HasGroup"));
@@ -104,6 +107,7 @@ TEST_F(ClanPhones, FourPlayersFightFromTheFoundingToTheRanking) {
     for (Phone* phone : everyone) phone->Tap("BtnBack");
 
     for (Phone* leader : {&lionLeader, &eagleLeader}) leader->Tap("BtnRozedeFight");
+    AwaitInLobby(eagleLeader);
     lionLeader.Tap("BtnFindGroup");
     lionLeader.Await("the rival's name", [&] { return lionLeader.Shows("F.C. Eagles"); });
     lionLeader.Tap("InviteClan");
@@ -114,10 +118,9 @@ TEST_F(ClanPhones, FourPlayersFightFromTheFoundingToTheRanking) {
     // The inviter asks for the first match, which is drawn. The other is given up on the reporting side.
     eagleLeader.Await("the fight", [&] { return eagleLeader.CanTap("BtnNextMatch"); });
     Meet(lionLeader, eagleLeader);
+    lionLeader.Set("match.time", 1000);
     Meet(lion, eagle);
     Forfeit(lion);
-    lionLeader.Until("match.state", "Match");
-    lionLeader.Set("match.time", 1000);
     ASSERT_TRUE(MatchesLeft(2));
     for (Phone* stayer : {&lionLeader, &eagleLeader, &eagle}) stayer->Tap("ExtiBtn");
     AwaitPoints(lionLeader, 3, 5);
@@ -129,11 +132,12 @@ TEST_F(ClanPhones, FourPlayersFightFromTheFoundingToTheRanking) {
     ASSERT_TRUE(MatchesLeft(0));
     for (Phone* stayer : {&lionLeader, &lion}) stayer->Tap("ExtiBtn");
 
-    for (Phone* phone : everyone) {
-        phone->Until(kFightScreen);
-        phone->Tap("BtnExit");
+    // A leaver may have looked before the last points were in. The result's window can come up under his finger.
+    for (Phone* leaver : {&eagle, &eagleLeader}) {
+        leaver->Until(kFightScreen);
+        while (leaver->IsOpen(kFightScreen)) leaver->Tap("BtnExit");
+        leaver->Tap("BtnRozedeFight");
     }
-    for (Phone* phone : everyone) phone->Tap("BtnRozedeFight");
     for (Phone* phone : everyone) {
         const bool won = phone == &lionLeader || phone == &lion;
         AwaitPoints(*phone, won ? 9 : 7, won ? 7 : 9);

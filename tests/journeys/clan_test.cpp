@@ -7,25 +7,18 @@
 #include "online/client_control.h"
 #include "online/lobby/rozede_lobby.h"
 #include "support/clan_rows.h"
-#include "support/journey_test.h"
-#include "support/local_services.h"
+#include "support/served_journey_test.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_data.h"
 
 namespace pelmora::test {
 namespace {
 
-class ClanJourney : public JourneyTest {
+class ClanJourney : public ServedJourneyTest {
 protected:
-    ClanJourney() {
-        m_Options.game.settingsFile = m_Services.SettingsFile();
-        StartAsRegular();
-        Settle();
+    ClanJourney() : ServedJourneyTest(R"({"messages": [], "dailyMatches": []})") {
+        StartSettled();
         Shared<PlayerData>().m_PlayerLevel = 3;
-    }
-
-    void Settle() {
-        EXPECT_TRUE(m_Driver->WaitFor([] { return !Shared<Tasks>().IsWaitingForReply(); }));
     }
 
     void Tap(const std::string& button) {
@@ -70,8 +63,6 @@ protected:
     int Member(const std::string& name) { return AddAccount(Sql(), name); }
     static int Me() { return Shared<PlayerData>().m_UserID; }
     static RozedePlayerData& Clan() { return Shared<RozedePlayerData>(); }
-
-    LocalServices m_Services{R"({"messages": [], "dailyMatches": []})"};
 };
 
 TEST_F(ClanJourney, ALeaderFoundsRenamesAndDeletesAClan) {
@@ -228,6 +219,22 @@ TEST_F(ClanJourney, AFightCountsDownAndPaysOnceAndSoDoesTheNext) {
     Tap("BtnRozedeFight");
     Tap("BtnGetReward");
     EXPECT_EQ(Shared<DataStorage>().Coin, coins + 50 + 25);
+}
+
+TEST_F(ClanJourney, APairingOutlastsTheEndOfASearchAndARecordThatComesLate) {
+    AddClan(Sql(), "Alborz", {Me(), Member("mate")});
+    const int rival = AddClan(Sql(), "Zagros", {Member("rival")});
+    Tap("BtnRozedeFight");
+    Tap("BtnFindGroup");
+    ASSERT_TRUE(Shows(MessageText(82)));
+    ClientControl::Current->HandleMessage(fmt::format("n*cfi%1.{}", rival));
+    Tap("BtnClick:no");
+
+    ASSERT_TRUE(m_Driver->WaitFor([] { return !Clan().m_InFight; })) << "the first look finds no record";
+    DBClanPHP::m_Main->CreateFight();
+    Settle();
+    EXPECT_TRUE(m_Driver->WaitFor([&] { return m_Driver->CanTap("BtnNextMatch"); }));
+    EXPECT_TRUE(m_Driver->Shows("Zagros"));
 }
 
 TEST_F(ClanJourney, ASearchSurvivesNonsenseAndEndsWhenNobodyAnswersOrTheServerGoes) {

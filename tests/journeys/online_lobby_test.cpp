@@ -9,8 +9,7 @@
 #include "online/monitor/log_client_control.h"
 #include "online/screens/find_match_ui.h"
 #include "online/screens/multi_game_ui.h"
-#include "support/journey_test.h"
-#include "support/local_services.h"
+#include "support/served_journey_test.h"
 #include "support/test_client.h"
 #include "ui/ui_data.h"
 
@@ -21,10 +20,9 @@ constexpr int kRivalId = 77777, kCoins = DataStorage::kStartingCoins, kFee = Onl
 constexpr const char* kRivalName = "علی*100%77777";
 
 /// The game against the real server, with an opponent whose frames the test writes and reads by hand.
-class OnlineLobbyTest : public JourneyTest {
+class OnlineLobbyTest : public ServedJourneyTest {
 protected:
     void SetUp() override {
-        m_Options.game.settingsFile = m_Services.SettingsFile();
         StartAsRegular();
         Await([] { return Shared<PlayerData>().m_UserID != 0; });
         Storage().m_DailyMatchMenuUI = true;
@@ -32,7 +30,6 @@ protected:
         Storage().m_FieldNumber = 1;
         Storage().m_BallNumber = 2;
     }
-    void TearDown() override { Close(); }
 
     /// In real time, so that the game does not hurry past what is still on the wire.
     void Await(const std::function<bool()>& condition) {
@@ -94,7 +91,6 @@ protected:
     static GameplayData& Gameplay() { return Shared<GameplayData>(); }
     static OpponentData& Opponent() { return Shared<OpponentData>(); }
 
-    LocalServices m_Services;
     std::optional<TestClient> m_Rival;
 };
 
@@ -227,12 +223,16 @@ TEST_F(OnlineLobbyTest, AServerThatWantsAnotherVersionAsksForAnUpdateAndNothingE
 TEST_F(OnlineLobbyTest, ADroppedOrDeadConnectionLeadsBackToTheHub) {
     const std::function<void()> kLosses[] = {[] { ClientControl::Current->HandleMessage("n*cl"); },
                                              [&] { m_Services.Server().Kill(); }};
+    ConnectRival();
     for (const auto& lose : kLosses) {
         GoOnline();
+        OnlineLobbyControl::m_Main->FindFriend(std::to_string(kRivalId));
+        RivalHears("n*fi");
         lose();
         AwaitScreen("UIMessage_A");
         m_Driver->Tap("BtnClick:ok");
         EXPECT_EQ(m_Driver->Screens(), std::vector<std::string>{"MainMenuUI"});
+        EXPECT_EQ(OnlineLobbyControl::m_Main->m_State, OnlineLobbyControl::kIdle);
     }
 }
 
@@ -262,8 +262,11 @@ TEST_F(OnlineLobbyTest, TheOlderLobbySignsUpAGuestUnlocksFriendsAndFindsAMatch) 
                                "Btn_CloseFindFriendPanel", "Btn_QuickMatch"}) {
         m_Driver->Tap(button);
     }
-    ConnectRival().Send("n*fm");
-    AwaitMatch();
+    ConnectRival();
+    Await([&] {
+        m_Rival->Send("n*fm");
+        return m_Driver->SceneName() == kMatchScene;
+    });
     EXPECT_EQ(Gameplay().m_GameMode, GameModes::Multiplayer);
 }
 

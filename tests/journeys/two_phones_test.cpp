@@ -14,6 +14,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kAfterFee = DataStorage::kStartingCoins - 50, kWin = 100, kDraw = 40, kLoss = 5, kLeavingFee = 50;
+/// Seconds on the match's clock.
+constexpr int kLate = 40, kPastTheEnd = 1000;
 
 /// How something that the other phone drives moves on this one.
 class Track {
@@ -27,11 +29,9 @@ public:
         (step <= m_TopSpeed * seconds ? m_Glided : m_Jumped) += step;
     }
 
+    bool HasMoved() const { return m_Glided + m_Jumped > 400; }
     /// There are some jumps: a busy machine holds a phone up, and both may take the ball before either hears of it.
-    void ExpectSmooth() const {
-        EXPECT_GT(m_Glided, 200);
-        EXPECT_GT(m_Glided, m_Jumped);
-    }
+    void ExpectSmooth() const { EXPECT_GT(m_Glided, m_Jumped); }
 
 private:
     float m_TopSpeed, m_Glided = 0, m_Jumped = 0;
@@ -59,7 +59,9 @@ struct Spectator {
         last = now;
     }
 
-    bool HasSeenEnough() const { return last["time"] > 6 && last["score"] != json{0, 0} && last["state"] == "Match"; }
+    bool HasSeenEnough() const {
+        return last["time"] > 6 && last["score"] != json{0, 0} && opponents.HasMoved() && ball.HasMoved();
+    }
 };
 
 /// Two real games and the real server. A test of this class runs in real time.
@@ -81,13 +83,14 @@ protected:
             phone->Tap("BtnMultiplayer");
         }
         for (auto& phone : m_Phones) {
-            phone->Await("the server's greeting", [&] { return phone->Log().find(":verrrrr") != std::string::npos; });
+            phone->Await("the server's greeting", [&] { return phone->HasLogged(":verrrrr"); });
             phone->Tap("BtnPower:1");
         }
     }
 
     void MeetByQuickSearch() {
-        for (auto& phone : m_Phones) phone->Tap("BtnStartSearch");
+        // So the first two requests meet, however slowly a busy machine repeats them.
+        Phone::TapTogether({&First(), &Second()}, "BtnStartSearch");
         AwaitKickOff();
     }
 
@@ -107,6 +110,17 @@ protected:
         }
     }
 
+    /// The match lasts for as long as that takes.
+    void PlayUntil(const std::string& what, const std::function<bool()>& condition) {
+        First().Await(what, [&] {
+            for (auto& phone : m_Phones) {
+                if (phone->Get("match.time") > kLate) phone->Set("match.time", kLate / 2);
+            }
+            return condition();
+        });
+        for (auto& phone : m_Phones) phone->Set("match.autoplay", false);
+    }
+
     Phone& First() { return *m_Phones[0]; }
     Phone& Second() { return *m_Phones[1]; }
 
@@ -121,18 +135,18 @@ using Meeting = std::tuple<bool, int>;
 
 class WholeMatchTest : public TwoPhonesTest, public testing::WithParamInterface<Meeting> {
 protected:
-    /// Until there has been a goal; then the clocks are put forward, and the last seconds played out.
+    /// Until there has been a goal; then the clocks are put forward to the end.
     void Play() {
         for (auto& phone : m_Phones) phone->Set("match.autoplay", true);
         std::array spectators{Spectator{First()}, Spectator{Second()}};
-        while (!std::ranges::all_of(spectators, &Spectator::HasSeenEnough)) {
-            ASSERT_NE(spectators[0].last["state"], "MatchEnd") << "nobody scored";
+        PlayUntil("a goal", [&] {
             for (Spectator& spectator : spectators) spectator.Look();
-        }
+            return std::ranges::all_of(spectators, &Spectator::HasSeenEnough);
+        });
         for (const Spectator& spectator : spectators) {
             spectator.opponents.ExpectSmooth();
             spectator.ball.ExpectSmooth();
-            spectator.phone.Set("match.time", 58);
+            spectator.phone.Set("match.time", kPastTheEnd);
         }
         for (auto& phone : m_Phones) phone->Until("SoccerEndUI");
     }
@@ -143,13 +157,17 @@ TEST_P(WholeMatchTest, BothPhonesSeeTheSameMatchAndPayByItsResult) {
     GoOnline(std::chrono::milliseconds(delay));
     ASSERT_NO_FATAL_FAILURE(asFriends ? MeetAsFriends() : MeetByQuickSearch());
     EXPECT_NE(First().Get("GameplayData.m_MyTeam"), Second().Get("GameplayData.m_MyTeam"));
-    ASSERT_NO_FATAL_FAILURE(Play());
+    Play();
 
     const std::array<int, 2> score = First().Get("match.score");
-    int winner = First().Get("GameplayData.m_GameEndResult");
-    EXPECT_EQ(Second().Get("GameplayData.m_GameEndResult"), winner);
-    // A goal that crossed the word of a draw on the wire still decides.
-    if (winner == GameplayData::kDraw && score[0] != score[1]) winner = score[0] > score[1] ? 0 : 1;
+    const auto winnerOn = [&](Phone& phone) {
+        const int announced = phone.Get("GameplayData.m_GameEndResult");
+        // A goal that crossed the word of a draw on the wire still decides.
+        if (announced != GameplayData::kDraw || score[0] == score[1]) return announced;
+        return score[0] > score[1] ? 0 : 1;
+    };
+    const int winner = winnerOn(First());
+    EXPECT_EQ(winnerOn(Second()), winner);
 
     for (auto& phone : m_Phones) {
         EXPECT_TRUE(phone->Shows(fmt::format("{} - {}", score[0], score[1])));
@@ -170,7 +188,7 @@ TEST_F(TwoPhonesTest, WhoeverForfeitsLosesEvenWhileAhead) {
     ASSERT_NO_FATAL_FAILURE(MeetByQuickSearch());
     First().Set("match.autoplay", true);
     const int side = First().Get("GameplayData.m_MyTeam");
-    First().Await("the lead", [&] {
+    PlayUntil("the lead", [&] {
         const json score = First().Get("match.score");
         return score[side] > score[1 - side];
     });
@@ -196,9 +214,9 @@ TEST_F(TwoPhonesTest, AKilledServerSendsBothHomeUnpaid) {
     GoOnline();
     ASSERT_NO_FATAL_FAILURE(MeetByQuickSearch());
     m_Services.Server().Kill();
-    for (auto& phone : m_Phones) phone->Until("UIMessage_A");
     for (auto& phone : m_Phones) {
         phone->Until("MainMenuUI");
+        EXPECT_TRUE(phone->HasLogged("Connection closed2!"));
         EXPECT_EQ(phone->Get("DataStorage.Coin"), kAfterFee);
     }
 }

@@ -24,6 +24,10 @@ constexpr std::chrono::milliseconds kBetweenLooks{50};
 constexpr std::array kSeenAlready{"m_NotFirstTimeInGame", "m_GotDailyReward", "m_DailyMatchMenuUI",
                                   "m_DailyMessageMenuUI", "m_PlayerCommented"};
 
+struct RefusedCommand : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 void StartDailyRewardTimer(const std::string& dataFolder) {
     std::filesystem::create_directory(dataFolder);
     Preferences store(dataFolder);
@@ -37,12 +41,13 @@ Phone::Phone(const std::string& settingsFile, int seed) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("no socket pair");
     m_Channel.emplace(RawSocket::Connected{ends[0]});
+    const timeval patience{.tv_sec = kPhonePatience.count()};
+    setsockopt(ends[0], SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     const RawSocket farEnd(RawSocket::Connected{ends[1]});
     const std::string dataFolder = m_Folder.Path() + "/player";
     StartDailyRewardTimer(dataFolder);
     // Written first, so that they are read before the game's first frame.
-    for (const char* seen : kSeenAlready) m_Channel->Write(fmt::format("set DataStorage.{} true\n", seen));
-    m_Unanswered = std::ssize(kSeenAlready);
+    for (const char* seen : kSeenAlready) Tell(fmt::format("set DataStorage.{} true", seen));
     m_Process.emplace(std::vector<std::string>{PELMORA_DRIVE_PROGRAM, "--realtime", "--seed", std::to_string(seed),
                                                "--data-dir", dataFolder, "--settings", settingsFile},
                       m_Folder.Path() + "/log", farEnd.Descriptor());
@@ -61,11 +66,20 @@ Phone::~Phone() {
     if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0) std::cerr << "A phone's log:\n" << log;
 }
 
-json Phone::Ask(const std::string& command) {
-    for (; m_Unanswered > 0; --m_Unanswered) Answer();
+void Phone::Tell(const std::string& command) {
     m_Channel->Write(command + "\n");
-    json answer = Answer();
-    if (answer["ok"] != true) throw std::runtime_error(command + ": " + answer["error"].get<std::string>());
+    m_Unanswered.push_back(command);
+}
+
+json Phone::Ask(const std::string& command) {
+    Tell(command);
+    json answer;
+    while (!m_Unanswered.empty()) {
+        answer = Answer();
+        const std::string asked = std::move(m_Unanswered.front());
+        m_Unanswered.pop_front();
+        if (answer["ok"] != true) throw RefusedCommand(asked + ": " + answer["error"].get<std::string>());
+    }
     return answer;
 }
 
@@ -79,8 +93,21 @@ json Phone::Answer() {
 }
 
 void Phone::Tap(const std::string& button) {
-    Await(button, [&] { return CanTap(button); });
-    Ask("tap " + button);
+    Await(button, [&] {
+        if (!CanTap(button)) return false;
+        try {
+            Ask("tap " + button);
+            return true;
+        } catch (const RefusedCommand&) {
+            // The game has run on since the look, and something has come over the button.
+            return false;
+        }
+    });
+}
+
+void Phone::TapTogether(std::initializer_list<Phone*> phones, const std::string& button) {
+    for (Phone* phone : phones) phone->Await(button, [&] { return phone->CanTap(button); });
+    for (Phone* phone : phones) phone->Tell("tap " + button);
 }
 
 void Phone::Type(const std::string& field, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ public:
 
     /// Any command of the driver; gives its answer.
     nlohmann::json Ask(const std::string& command);
+    /// Taps on all the phones in the same instant, once each can reach the button.
+    static void TapTogether(std::initializer_list<Phone*> phones, const std::string& button);
 
     /// Waits until the button can be reached.
     void Tap(const std::string& button);
@@ -37,6 +40,7 @@ public:
     /// Whether a visible label holds that text.
     bool Shows(const std::string& text);
     std::string Log() const;
+    bool HasLogged(const std::string& text) const { return Log().find(text) != std::string::npos; }
 
     /// Each throws, naming `what` and the open screens, after a time that only a fault can take.
     void Await(const std::string& what, const std::function<bool()>& condition);
@@ -47,6 +51,8 @@ public:
     void Kill() { m_Process.reset(); }
 
 private:
+    /// Does not wait for the answer, which the next Ask checks.
+    void Tell(const std::string& command);
     nlohmann::json Answer();
     bool AnyElement(const std::function<bool(const nlohmann::json&)>& matches);
 
@@ -54,7 +60,7 @@ private:
     std::optional<RawSocket> m_Channel;
     std::optional<ChildProcess> m_Process;
     std::string m_Unread;
-    int m_Unanswered = 0;
+    std::deque<std::string> m_Unanswered;
 };
 
 }  // namespace pelmora::test

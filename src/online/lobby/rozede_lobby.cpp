@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kClanRequests = 11, kRequestsPerMember = 2;
 constexpr float kBeforeAnnouncement = 0.5f, kBetweenClanRequests = 1, kBetweenMatchRequests = 0.6f;
-/// The time that the other clan's phone is given to create the fight's record.
+/// The inviter's phone creates the fight's record, and is given so many waits of so long to do it.
+constexpr int kFightReads = 4;
 constexpr float kBeforeFightIsRead = 1;
 constexpr Message kNobodyToPlay{78, 48}, kNoClanFound{82, 26};
 
@@ -106,6 +107,8 @@ Routine RozedeLobby::Co_Announce() {
 }
 
 void RozedeLobby::StartClanSearch() {
+    // The offer to search again may still be open when an earlier invitation is accepted.
+    if (m_RozedePlayerData.m_InFight) return;
     m_FoundClan = false;
     m_State = kFindingClan;
     Run(Co_FindClan());
@@ -168,14 +171,17 @@ void RozedeLobby::HandleSetClanOpponent(std::string_view oppLeader) {
     m_RozedePlayerData.m_InFight = true;
     m_RozedePlayerData.m_FightTeamNum = side == 0 ? 0 : 1;
     if (side == 0) Scripts().CreateFight();
-    Run(Co_StartFight());
+    OpenFight();
 }
 
-Routine RozedeLobby::Co_StartFight() {
+Task<> RozedeLobby::OpenFight() {
     if (FightScreen()) FightScreen()->m_PairingPanel->SetActive(true);
-    co_await Seconds(kBeforeFightIsRead);
     m_RozedePlayerData.m_MatchCount = 0;
-    co_await GetInitialData();
+    for (int read = 0; read < kFightReads; ++read) {
+        co_await Seconds(kBeforeFightIsRead);
+        co_await GetInitialData();
+        if (m_RozedePlayerData.m_InFight) break;
+    }
 
     if (!FightScreen()) co_return;
     UISystem::RemoveUI(kClanFightScreen);

@@ -49,13 +49,14 @@ private:
 
     Task<> FetchFight();
     Task<> FetchOpponent();
+    /// Not a routine, which the end of a search would stop: nothing else takes the pairing panel away.
+    Task<> OpenFight();
     /// False, with a log line, unless that is the id of a clan.
     bool SetOpponentClan(std::string_view id);
 
     Routine Co_Announce();
     Routine Co_FindClan();
     Routine Co_NameInviter();
-    Routine Co_StartFight();
     Routine Co_FindMatch();
 
     RozedePlayerData& m_RozedePlayerData = Shared<RozedePlayerData>();
