@@ -1,6 +1,7 @@
 #include "ui/ui_data.h"
 
 #include "engine/core/data_file.h"
+#include "ui/localization/offers.h"
 #include "ui/localization/texts.h"
 
 namespace pelmora {
@@ -32,7 +33,7 @@ UIData::UIData() {
 }
 
 const std::string& MessageText(int number) {
-    return Localize(Shared<UITextContents>().m_Messages.at(number));
+    return Localize(OfferTextId(Shared<UITextContents>().m_Messages.at(number)));
 }
 
 Picture MessagePicture(int number) {

@@ -62,6 +62,12 @@ TEST_F(TextTest, WrapsInReadingOrder) {
     EXPECT_EQ(block.lines[1]->text, U"چهار پنج");
 }
 
+TEST_F(TextTest, WrappingLeavesNoWordAloneOnTheLastLine) {
+    const TextBlock block = LayOutText("win win win win win win", m_Font, Line("win win win win win").width + 0.1f);
+    ASSERT_EQ(block.lines.size(), 2);
+    EXPECT_EQ(block.lines[1]->text, U"win win win");
+}
+
 TEST_F(TextTest, TheCaretMovesWithTheDirectionOfEachRun) {
     const TextLine line = Line("برد ab");
     const auto caret = [&](std::size_t count) { return CaretPosition(line, m_Font, count); };

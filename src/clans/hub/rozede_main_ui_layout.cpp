@@ -67,7 +67,7 @@ Widget AddMemberList(Widget content) {
 Widget AddBaseButton(Widget buttons, Action action, Style style, std::string_view textId, std::string_view icon) {
     const Widget button = buttons.Plate(std::move(action), style).Size(440, kFill).AsRow(18);
     button.Icon(icon, 76);
-    button.Heading(textId, 42);
+    button.Heading(textId, 42, style == Style::Main ? theme::kOnMain : theme::kOnDark);
     return button;
 }
 

@@ -21,9 +21,10 @@ void AddCard(LeaguesUI& ui, Widget row, Action action, const LeagueControl& comp
     emblem.Icon(competition.m_LeagueLogo, 240).Float();
     const Widget lock = emblem.Icon("icons/lock", 84).Overlay().At(Anchor::BottomEnd);
 
-    card.Stack().Size(kFill, 96).Heading(competition.TitleId(), 46);
+    card.Stack().Size(kFill, 96).Heading(competition.TitleId(), 46, theme::kInk);
     card.Title(competition.m_TableOnly ? "league.format" : "cup.format", 26);
     const Widget prize = card.Row(8);
+    prize.Title("competition.prize", 28);
     prize.Icon("icons/coin", 48);
     prize.Title("", 40).Says(std::to_string(LeagueControl::kPrizeCoins)).Tint(theme::kGold);
     const Widget state = card.Panel(Surface::Pill).Size(kFill, 70).Padding(18, 0, 18, 4).Title("", 32);

@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kEmsPerUnit = 1 / (64.f * Font::kShapingPixels);
+/// In ems. Lalezar's own blank is so narrow that outlined words run together.
+constexpr float kExtraBlank = 0.09f;
 constexpr char32_t kStandIn = U'•';
 constexpr std::size_t kMostCachedLines = 4000;
 
@@ -71,6 +73,7 @@ public:
                                    glyph.cluster,
                                    Vec2(line.width, 0) + Vec2(glyph.x_offset, glyph.y_offset) * kEmsPerUnit});
             line.width += static_cast<float>(glyph.x_advance) * kEmsPerUnit;
+            if (m_Text[glyph.cluster] == U' ' && &font != &Font::Fallback()) line.width += kExtraBlank;
         }
         line.missingGlyphs = m_Missing;
     }
@@ -104,6 +107,37 @@ std::shared_ptr<const TextLine> Shape(std::u32string_view text, const Font& font
     return cached;
 }
 
+struct Word {
+    std::size_t start;
+    float width;
+};
+
+/// Where each line after the first begins.
+std::vector<std::size_t> BreaksAt(std::span<const Word> words, float blank, float wrapWidth) {
+    std::vector<std::size_t> breaks;
+    float used = 0;
+    for (const Word& word : words) {
+        if (word.start > 0 && used + word.width > wrapWidth) {
+            breaks.push_back(word.start);
+            used = 0;
+        }
+        used += word.width + blank;
+    }
+    return breaks;
+}
+
+/// As few lines as the width allows, and those as even as can be, so that no word is left alone on the last.
+std::vector<std::size_t> EvenBreaks(std::span<const Word> words, float blank, float wrapWidth) {
+    constexpr int kHalvings = 7;
+    const std::size_t fewest = BreaksAt(words, blank, wrapWidth).size();
+    float tooNarrow = 0;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const float width = (tooNarrow + wrapWidth) / 2;
+        (BreaksAt(words, blank, width).size() > fewest ? tooNarrow : wrapWidth) = width;
+    }
+    return BreaksAt(words, blank, wrapWidth);
+}
+
 void AddParagraph(TextBlock& block, std::u32string_view paragraph, const Font& font, float wrapWidth) {
     const bool rightToLeft = IsRightToLeft(paragraph);
     const auto shape = [&](std::size_t start, std::size_t length) {
@@ -112,17 +146,14 @@ void AddParagraph(TextBlock& block, std::u32string_view paragraph, const Font& f
 
     std::size_t lineStart = 0;
     if (shape(0, paragraph.size())->width > wrapWidth) {
-        const float blank = Shape(U" ", font, false)->width;
-        float used = 0;
+        std::vector<Word> words;
         ForEachPiece(paragraph, U' ', [&](std::size_t start, std::size_t length) {
-            const float word = shape(start, length)->width;
-            if (start > lineStart && used + word > wrapWidth) {
-                block.lines.push_back(shape(lineStart, start - 1 - lineStart));
-                lineStart = start;
-                used = 0;
-            }
-            used += word + blank;
+            words.push_back({start, shape(start, length)->width});
         });
+        for (const std::size_t next : EvenBreaks(words, Shape(U" ", font, false)->width, wrapWidth)) {
+            block.lines.push_back(shape(lineStart, next - 1 - lineStart));
+            lineStart = next;
+        }
     }
     block.lines.push_back(shape(lineStart, paragraph.size() - lineStart));
 }

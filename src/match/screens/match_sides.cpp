@@ -1,7 +1,7 @@
 #include "match/screens/match_sides.h"
 
-#include "engine/text/unicode.h"
 #include "match/soccer_game_control.h"
+#include "ui/localization/people.h"
 #include "ui/localization/texts.h"
 
 namespace pelmora {
@@ -14,12 +14,12 @@ bool IsOwn(int side) {
 }  // namespace
 
 const Picture& AvatarOf(int side) {
-    return IsOwn(side) ? Shared<PlayerData>().m_PlayerAvatarSprite : Shared<OpponentData>().m_PlayerAvatarSprite;
+    return IsOwn(side) ? Shared<PlayerData>().m_PlayerAvatarSprite : OpponentPicture();
 }
 
 std::string NameOf(int side) {
     if (const item::Kit* nation = AsiaCupRival(side)) return TitleOf(*nation);
-    return ShapeRightToLeft(IsOwn(side) ? Shared<PlayerData>().m_PlayerName : Shared<OpponentData>().m_PlayerName);
+    return IsOwn(side) ? ShownName(Shared<PlayerData>().m_PlayerName) : OpponentName();
 }
 
 const item::Kit* AsiaCupRival(int side) {

@@ -1,6 +1,7 @@
 #include "engine/render/particle_emitter.h"
 #include "match/screens/soccer_end_ui.h"
 #include "ui/kit/frames.h"
+#include "ui/localization/offers.h"
 
 namespace pelmora {
 namespace {
@@ -49,7 +50,7 @@ void AddEarnings(Widget window, SoccerEndUI& ui) {
     const Widget row = window.Panel(Surface::Well).Size(kFill, 124).AsRow(60);
     ui.m_CoinText = Earning(row, "icons/coin", theme::kGold);
     ui.m_ExperienceText = Earning(row, "icons/star", theme::kGreen);
-    ui.m_FreeCoinBtn = row.Button(ON_TAP(ui, BtnFreeCoin), Style::Clan, "end.free-coins", "icons/video");
+    ui.m_FreeCoinBtn = row.Button(ON_TAP(ui, BtnFreeCoin), Style::Clan, "end.free-coins", OfferIcon());
 }
 
 void AddWaysOn(Widget window, SoccerEndUI& ui) {

@@ -12,6 +12,8 @@ constexpr Vec3 kCameraRest{0, 268, 0};
 constexpr float kViewHalfHeight = 365, kWidestHalfView = 970;
 /// Damps the drift, so that a squad standing on the grass keeps clear of the panels beside it.
 constexpr float kDriftScale = 0.25f;
+/// The stand is dimmed, so that the squad and the buttons stand out against the crowd.
+constexpr Vec3 kStandFoot{0, 272, 0}, kStandShadeScale{160, 4.4f, 1};
 
 struct Spot {
     Vec3 position;
@@ -38,6 +40,7 @@ void AddStadium(Object& scene) {
     camera.Add<Camera>().size = kViewHalfHeight;
     camera.Add<KeepStadiumInView>();
     root.Add<MainMenuFieldsControl>().m_Camera = camera;
+    AddSprite(root, "hub/stand-shade", draw_order::kCrowd + 1, kStandFoot).Owner().scale = kStandShadeScale;
 }
 
 SquadCustomize& AddPreview(Object& scene, int side) {

@@ -1,4 +1,5 @@
 #include "menus/free_rewards/free_coin_button.h"
+#include "ui/localization/offers.h"
 
 namespace pelmora {
 namespace {
@@ -26,7 +27,7 @@ Widget AddFreeCoinButton(Widget parent) {
     ui.m_Button = coin.Parent();
     ui.m_Pulse = coin.Parent().Add<UiAnim_Loop_ScaleA>();
     ui.m_Pulse->m_Type = 2;
-    coin.Icon("icons/video", 44).Overlay().At(Anchor::TopEnd).Margin(0, -16, -24, 0);
+    coin.Icon(OfferIcon(), 44).Overlay().At(Anchor::TopEnd).Margin(0, -16, -24, 0);
 
     const Widget bar = whole.Panel(Surface::Pill).Overlay().At(Anchor::Bottom).Size(188, 48).Padding(14, 0, 14, 4);
     ui.m_TimeBar = bar.Named("img-time-bar-freecoin").Shown(false);

@@ -7,6 +7,7 @@
 #include "ui/animation/scripted_effects.h"
 #include "ui/kit/frames.h"
 #include "ui/localization/language_switcher.h"
+#include "ui/localization/offers.h"
 
 namespace pelmora {
 namespace {
@@ -100,7 +101,7 @@ Widget PrizeButton(Widget row, Action action, std::string_view textId, std::stri
     card.Title(textId, 32);
     const Widget state = card.Stack().Size(kFill, 52);
     const Widget video = state.Image("").Named("img-video").AsRow(8);
-    video.Icon("icons/video", 46);
+    video.Icon(OfferIcon(), 46);
     video.Title("common.free", 28).Tint(theme::kGreen);
     const Widget time = state.Image("").Named("img-time").AsRow(6);
     time.Icon("icons/clock", 36);
@@ -128,6 +129,7 @@ void AddRewardsPanel(MainMenuUI& ui, Widget screen) {
 
 void AddRail(MainMenuUI& ui, Widget middle) {
     const Widget rail = middle.Column().Width(kRailWidth).SlideIn(2 * kRailWidth, 0);
+    rail.Panel(Surface::Window).Overlay().Fill().Margin(-8, -12, -8, -20);
     const Widget gift =
         MedallionButton(rail, ON_TAP(ui, BtnShowRewardsPanel), Style::Reward, "icons/gift", "hub.rewards");
     gift.Add<UIAnimLoop_RotateA>().m_StartDelay = 2;

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "ads/rewarded_video.h"
-#include "data/opponent_data.h"
 #include "data/sound_gallery.h"
 #include "engine/core/random.h"
-#include "engine/text/unicode.h"
 #include "menus/backdrop/squad_customize.h"
 #include "menus/prematch/power_select_panel.h"
 #include "ui/dialogs/messages.h"
+#include "ui/localization/people.h"
 
 namespace pelmora {
 namespace {
@@ -29,13 +28,12 @@ void PowerChoiceScreen::ShowPlayer() {
 }
 
 void PowerChoiceScreen::ShowOpponent() {
-    const OpponentData& opponent = Shared<OpponentData>();
-    ShowSide(SquadCustomize::kOpponent, opponent.m_PlayerName, opponent.m_PlayerAvatarSprite);
+    ShowSide(SquadCustomize::kOpponent, OpponentName(), OpponentPicture());
 }
 
 void PowerChoiceScreen::ShowSide(int side, std::string_view name, Picture logo) {
     m_PlayerSquads[side]->SetActive(true);
-    m_PlayerNames[side]->SetText(ShapeRightToLeft(name));
+    m_PlayerNames[side]->SetText(ShownName(name));
     m_PlayerLogos[side]->picture = std::move(logo);
 }
 

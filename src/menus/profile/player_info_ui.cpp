@@ -4,9 +4,9 @@
 #include "backend/store/db_control.h"
 #include "backend/store/exchanging_jsons.h"
 #include "data/sound_gallery.h"
-#include "engine/text/unicode.h"
 #include "menus/profile/account_form.h"
 #include "ui/dialogs/messages.h"
+#include "ui/localization/people.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
@@ -38,7 +38,7 @@ void PlayerInfoUI::OnFrame() {
 
 void PlayerInfoUI::UpdateInfo() {
     const std::string& email = m_PlayerData.m_PlayerEmail;
-    m_PlayerName->SetText(ShapeRightToLeft(m_PlayerData.m_PlayerName));
+    m_PlayerName->SetText(ShownName(m_PlayerData.m_PlayerName));
     m_PlayerEmail->SetText(email.empty() ? Localize("profile.no-account") : email);
     m_PlayerLevel->SetNumber(m_PlayerData.m_PlayerLevel);
     m_PlayerImage->picture = m_PlayerData.m_PlayerAvatarSprite;

@@ -1,5 +1,6 @@
 #include "menus/progression/random_reward_ui.h"
 #include "ui/kit/frames.h"
+#include "ui/localization/offers.h"
 
 namespace pelmora {
 
@@ -14,7 +15,7 @@ void BuildRandomRewardUI(Object& root) {
     notice.Icon("icons/clock", 56);
     notice.Sentence("random-reward.no-video", 28);
     ui.m_TimePanel = notice;
-    window.Button(ON_TAP(ui, BtnWatchVideo), Style::Go, "common.watch-video", "icons/video");
+    window.Button(ON_TAP(ui, BtnWatchVideo), Style::Go, OfferTextId("common.watch-video"), OfferIcon());
 }
 
 }  // namespace pelmora

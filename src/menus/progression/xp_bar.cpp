@@ -2,8 +2,9 @@
 
 #include "backend/store/db_control.h"
 #include "data/sound_gallery.h"
-#include "engine/text/unicode.h"
+#include "engine/text/localization.h"
 #include "menus/progression/xp_bar_add.h"
+#include "ui/localization/people.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -11,11 +12,12 @@ namespace pelmora {
 void XPBar::OnFirstFrame() {
     UpdateInfo();
     DbControl::m_Current->OnIdentityChanged.Subscribe({*this, &XPBar::UpdateInfo});
+    Shared<Localization>().changedLanguage.Subscribe({*this, [this](const LanguageCode&) { UpdateInfo(); }});
 }
 
 void XPBar::UpdateInfo() {
     ShowProgress();
-    PlayerName->SetText(ShapeRightToLeft(m_PlayerData.m_PlayerName));
+    PlayerName->SetText(ShownName(m_PlayerData.m_PlayerName));
 }
 
 void XPBar::XPBarClick() {

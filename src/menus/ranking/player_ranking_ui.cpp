@@ -3,9 +3,9 @@
 #include "backend/store/db_control.h"
 #include "backend/web/db_ranks.h"
 #include "data/sound_gallery.h"
-#include "engine/text/unicode.h"
 #include "menus/profile/avatar_system.h"
 #include "ui/dialogs/messages.h"
+#include "ui/localization/people.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -64,7 +64,7 @@ PlayerRankData& PlayerRankingUI::AddRow(const LeaderBoardData& entry, int rank) 
     row.m_Num = rank;
     row.m_PlayerLevel = entry.m_PlayerLevel;
     row.m_WinCount = entry.m_WinCount;
-    row.m_NameText->SetText(ShapeRightToLeft(entry.m_PlayerName));
+    row.m_NameText->SetText(ShownName(entry.m_PlayerName));
     row.m_EmailText->SetText(entry.m_PlayerEmail);
     if (entry.m_PlayerEmail == m_PlayerData.m_PlayerEmail) row.m_NameText->color = theme::kGold;
     return row;

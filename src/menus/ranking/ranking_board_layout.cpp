@@ -14,7 +14,7 @@ Podium::Step AddStep(Widget steps, int place) {
     const Widget winner = step.Column(2).Shown(false).PopIn();
     if (place == 0) winner.Icon("icons/crown", 104).Margin(0, 0, 0, -14).Float();
     const Widget picture = winner.Portrait(place == 0 ? 164 : 132);
-    const Widget name = winner.Name(26).Size(166, 56);
+    const Widget name = winner.Name(26).Size(166, 64);
     name.As<Label>().wraps = true;
     step.Image(kBlocks.at(place)).Padding(0, 20, 0, 0).Title("", 110 - 18.f * place).Says(std::to_string(place + 1));
     return {winner, picture, name};

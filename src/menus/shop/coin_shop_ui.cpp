@@ -9,6 +9,7 @@
 #include "menus/hub/main_menu_ui.h"
 #include "menus/shop/powers_video_ui.h"
 #include "menus/squad/squad_ui.h"
+#include "ui/localization/offers.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
@@ -52,7 +53,7 @@ void CoinShopUI::ShowFreeCoins() {
     const VideoCycle cycle = VideoCycle::FreeCoins();
     m_FreeCoinBtn->interactable = cycle.IsAvailable();
     m_FreeCoinTxt->SetText(m_FreeCoinBtn->interactable
-                               ? InLanguage(InDisplayOrder("ﻮﺋﺪﯾﻭ ﯼﺎﺷﺎﻤﺗ"), Localize("common.watch-video"))
+                               ? InLanguage(InDisplayOrder("ﻮﺋﺪﯾﻭ ﯼﺎﺷﺎﻤﺗ"), Localize(OfferTextId("common.watch-video")))
                                : cycle.Countdown());
     for (int video = 0; const auto& mark : m_FreeCoinMarks) {
         mark->color = video++ < m_DataStorage.VideoCountSeen ? kWatchedTint : kWhite;

@@ -3,6 +3,7 @@
 #include "menus/shop/coin_shop_ui.h"
 #include "menus/shop/powers_video_ui.h"
 #include "ui/kit/frames.h"
+#include "ui/localization/offers.h"
 #include "ui/localization/texts.h"
 
 namespace pelmora {
@@ -67,7 +68,7 @@ void AddCoins(CoinShopUI& ui, Widget page) {
     amount.Says(fmt::format("+{}", kFreeCoinAmount)).Overlay().At(Anchor::Bottom).Margin(-16);
     const Widget marks = poster.Panel(Surface::Pill).AsRow(10).Padding(26, 8);
     for (int video = 0; video < VideoCycle::FreeCoins().Length(); ++video)
-        ui.m_FreeCoinMarks.push_back(marks.Icon("icons/video", 46));
+        ui.m_FreeCoinMarks.push_back(marks.Icon(OfferIcon(), 46));
     const Widget button = poster.Plate(ON_TAP(ui, BtnCoinPack, 0), Style::Go).Size(kFill, theme::kButtonHeight);
     ui.m_FreeCoinBtn = button;
     ui.m_FreeCoinTxt = button.Title("");

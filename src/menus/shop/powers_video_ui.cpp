@@ -9,6 +9,7 @@
 #include "menus/shop/open_shop.h"
 #include "menus/shop/purchase.h"
 #include "ui/kit/widget.h"
+#include "ui/localization/offers.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
@@ -54,8 +55,9 @@ void PowersVideoUI::ShowVideoButton() {
     m_PowerVideoBtn->interactable = available;
     UISystem::FindImage(m_PowerVideoBtn->Owner(), "img-video")->SetActive(available);
     UISystem::FindImage(m_PowerVideoBtn->Owner(), "img-time")->SetActive(!available);
-    m_PowerVideoTxt->SetText(available ? InLanguage(InDisplayOrder("ﻦﯿﺒﺑ ﻩﺎﺗﻮﮐ ﻮﯾﺪﯾﻭ"), Localize("common.watch-video"))
-                                       : cycle.Countdown());
+    m_PowerVideoTxt->SetText(
+        available ? InLanguage(InDisplayOrder("ﻦﯿﺒﺑ ﻩﺎﺗﻮﮐ ﻮﯾﺪﯾﻭ"), Localize(OfferTextId("common.watch-video")))
+                  : cycle.Countdown());
 }
 
 void PowersVideoUI::GivePower() {

@@ -1,5 +1,6 @@
 #include "menus/shop/powers_video_ui.h"
 #include "ui/kit/frames.h"
+#include "ui/localization/offers.h"
 
 namespace pelmora {
 namespace {
@@ -35,7 +36,7 @@ void AddOffers(PowersVideoUI& ui, Widget row) {
 
     const Widget video = row.Plate(ON_TAP(ui, Btn_Video), Style::Reward).Size(kFill, theme::kButtonHeight).AsRow(12);
     ui.m_PowerVideoBtn = video;
-    video.Icon("icons/video", 56).Named("img-video");
+    video.Icon(OfferIcon(), 56).Named("img-video");
     video.Icon("icons/clock", 56).Named("img-time").Shown(false);
     ui.m_PowerVideoTxt = video.Title("");
 }

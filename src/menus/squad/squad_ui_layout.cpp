@@ -80,7 +80,12 @@ void AddDetails(SquadUI& ui, Widget column) {
     const Widget face = panel.Stack().Size(132, 150);
     face.Icon("ui/glow", 190).Overlay().Tint(theme::kGold.WithAlpha(0.5f));
     ui.m_PlayerIcon = face.Icon("", 128).At(Anchor::Top);
-    ui.m_PlayerLevel = face.Icon("icons/star", 66).At(Anchor::BottomStart).Padding(0, 6, 0, 0).Title("", 30);
+    ui.m_PlayerLevel = face.Icon("icons/star", 62)
+                           .Overlay()
+                           .At(Anchor::BottomStart)
+                           .Margin(-14, 0, 0, -8)
+                           .Padding(0, 6, 0, 0)
+                           .Title("", 30);
 
     const Widget middle = panel.Column().Width(kFill);
     const Widget heading = middle.Row(12).Size(kFill, 46).Justified(Justify::Spread);

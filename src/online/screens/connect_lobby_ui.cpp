@@ -12,6 +12,7 @@
 #include "online/client_control.h"
 #include "online/lobby/online_lobby_control.h"
 #include "ui/dialogs/messages.h"
+#include "ui/localization/offers.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 #include "ui/widgets/ui_tab_control.h"
@@ -82,8 +83,8 @@ void ConnectLobbyUI::ResetUI() {
 
 void ConnectLobbyUI::Btn_ShowInviteFriend() {
     if (m_DataStorage.m_UnlockFriendlyOnlineGame) return m_FindFriendPanel->SetActive(true);
-    auto& offer =
-        *UISystem::ShowMessage_B("UIMessage_B", UIMessage_B::kWatchVideo, Localize("online.friend-locked"), nullptr);
+    auto& offer = *UISystem::ShowMessage_B("UIMessage_B", UIMessage_B::kWatchVideo,
+                                           Localize(OfferTextId("online.friend-locked")), nullptr);
     offer.ShowPicture("MessageImageFade_2", MessagePicture(kFriendMatchPicture));
     offer.f_Clicked_WatchVideoToUnlock = {*this, &ConnectLobbyUI::Btn_WatchUnlockVideo};
 }

@@ -11,7 +11,7 @@ constexpr int kListedPlayers = 6;
 void AddWayToPlay(Widget row, Action action, Style style, std::string_view icon, std::string_view textId) {
     const Widget plate = row.Plate(std::move(action), style).Size(520, 420).AsColumn(16).PopIn();
     plate.Icon(icon, 220).Float();
-    plate.Heading(textId, 58);
+    plate.Heading(textId, 58, style == Style::Main ? theme::kOnMain : theme::kOnDark);
 }
 
 void AddMainPanel(ConnectLobbyUI& ui, Widget body) {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ui_message.h"
 #include "ui/kit/frames.h"
+#include "ui/localization/offers.h"
 #include "ui/templates.h"
 
 namespace pelmora {
@@ -16,7 +17,7 @@ constexpr Choice kYes{"yes", Style::Go, "common.yes"}, kNo{"no", Style::Danger, 
     kOk{"ok", Style::Main, "common.ok"}, kCancel{"cancel", Style::Danger, "common.cancel"},
     kYesAsOk{"yes", Style::Main, "common.ok"}, kBuy{"yes", Style::Go, "common.buy"},
     kRate{"yes", Style::Go, "common.rate", "icons/star"}, kNotNow{"no", Style::Dark, "common.not-now"},
-    kWatch{"watchvideo", Style::Go, "common.watch-video", "icons/video"},
+    kWatch{"watchvideo", Style::Go, "common.watch-video"},
     kUpdate{"updategame", Style::Go, "common.update", "icons/cloud-down"};
 
 struct ButtonPanel {
@@ -34,7 +35,8 @@ void AddButtonPanel(UIMessage& ui, Widget window, const ButtonPanel& wanted) {
     auto panel = window.Stack().Overlay().Fill().Shown(ui.m_ButtonPanels.empty());
     auto buttons = panel.Row(24).At(Anchor::Bottom).Margin(0, 0, 0, 36);
     for (const auto& [keyword, style, textId, icon] : wanted.choices) {
-        auto button = buttons.Button(ON_TAP(ui, BtnClick, keyword), style, textId, icon);
+        const std::string_view picture = keyword == kWatch.keyword ? OfferIcon() : icon;
+        auto button = buttons.Button(ON_TAP(ui, BtnClick, keyword), style, OfferTextId(textId), picture);
         if (keyword == wanted.choices.front().keyword) button.Shortcut(Key::Enter);
     }
     if (wanted.closable) CloseButton(panel, ON_TAP(ui, BtnClick, "exit"));

@@ -52,7 +52,7 @@ Widget Widget::Title(std::string_view textId, float size) const {
 Widget Widget::Heading(std::string_view textId, float size, Color english) const {
     const Widget heading = Column();
     heading.Title(textId, size);
-    heading.Caption("", std::max(size * 0.36f, 18.f)).Tint(english).Add<EnglishSubtitle>(textId);
+    heading.Caption("", std::max(size * 0.36f, 20.f)).Tint(english).Add<EnglishSubtitle>(textId);
     return heading;
 }
 
