@@ -9,6 +9,12 @@
 #include "match/team/team_creator.h"
 
 namespace pelmora {
+namespace {
+
+/// Footballers stand up from the ground that the camera follows, and the scoreboard hangs above them.
+constexpr Vec3 kHeadRoom{0, 78, 0};
+
+}  // namespace
 
 void AddMatchTemplates(Templates& templates) {
     const Contents& contents = Shared<Contents>();
@@ -31,7 +37,7 @@ SoccerGameControl& BuildMatch(Object& root) {
     controller.Add<PowersControl>();
 
     Object& camera = root.AddChild("Camera", {0, 0, CameraControl::kDepth});
-    camera.Add<CameraControl>(camera.Add<Camera>());
+    camera.Add<CameraControl>(camera.AddChild("Lens", kHeadRoom).Add<Camera>());
 
     Instantiate(BuildScreenNames, "ScreenNames", root);
     Instantiate(BuildJoystick, "Joystick", root);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "match/pitch/camera_control.h"
+#include "match/pitch/field.h"
 #include "match/powers/powers_control.h"
 #include "support/match_test.h"
 
@@ -138,13 +139,33 @@ TEST_F(GameControlTest, TheCameraZoomsWithinLimitsAndStandsStillInAPause) {
     control.ZoomCamera(5000, 0.2f);
     RunSeconds(1);
     EXPECT_FLOAT_EQ(camera.size, 562.5f);
-    EXPECT_NEAR(camera.Owner().position.x, 0, 0.01f);
+    EXPECT_NEAR(control.Owner().position.x, 0, 0.01f);
 
     control.StartShake(1, 20);
     Match().PauseGame();
-    const Vec3 paused = camera.Owner().position;
+    const Vec3 paused = control.Owner().position;
     RunSeconds(1);
-    EXPECT_EQ(camera.Owner().position, paused);
+    EXPECT_EQ(control.Owner().position, paused);
+}
+
+TEST_F(GameControlTest, OnEveryScreenTheKickOffShowsAllSixFromHeadToFootAndNothingBeyondTheStadium) {
+    constexpr Vec2 kTopOfHead{0, 165};
+    for (const float width : {1200.f, 1600.f, 2100.f}) {
+        SCOPED_TRACE(width);
+        Shared<Display>().size = {width, 900};
+        OpenMatch();
+        RunSeconds(1);
+        const Rect view = Camera::m_Main->View();
+        for (const auto& player : Match().m_Players) {
+            const Vec2 feet = player->Position();
+            EXPECT_TRUE(view.Contains(feet) && view.Contains(feet + kTopOfHead)) << feet.x << ", " << feet.y;
+        }
+
+        TheBall().Position() = {680, -280, 0};
+        RunSeconds(1.2f);
+        EXPECT_NEAR(Camera::m_Main->View().min.y, Field::m_Main->m_MinCamBound.y, 6);
+        EXPECT_NEAR(Camera::m_Main->View().max.x, Field::m_Main->m_MaxCamBound.x, 0.1f);
+    }
 }
 
 TEST(PitchGridTest, CellsAreClampedToTheGrid) {

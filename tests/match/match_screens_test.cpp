@@ -129,13 +129,14 @@ protected:
 
     /// Until the hint comes: runs to the ball, tackles whoever has it, and carries it to the keeper to shoot.
     bool PlayUntil(const char* hint) {
+        constexpr Vec2 kToTheCorner{0, 200};
         for (int step = 0; step < 300 && !m_Driver->Shows(Localize(hint)); ++step) {
             const SoccerPlayer& player = Match().OwnTeam().ControlledPlayer();
             const TeamControl& rivals = *Match().m_Teams[1];
             const Vec2 way =
                 (player.m_OwnBall ? rivals.m_Players[0]->Position() : Ball::m_Main->Position()) - player.Position();
-            Steer(way);
             const bool acts = player.m_OwnBall ? glm::length(way) < 300 : rivals.m_Attack && glm::length(way) < 90;
+            Steer(acts && player.m_OwnBall ? way + kToTheCorner : way);
             Press(acts ? Key::X : Key::C, 0.08f);
         }
         Steer(Vec2(0));

@@ -8,8 +8,9 @@ namespace {
 
 /// Smaller than the picture, which leans over a line or a post before the ball touches it.
 constexpr float kColliderRadius = 14;
-/// A pass covers 400 units in a second, and a full shot is too fast for a goalkeeper from the halfway line.
-constexpr float kDrag = 1.1f;
+/// A pass covers 400 units in about a second. The computer's long shots have slowed enough for the goalkeeper to hold
+/// them, while a full shot is still too fast for him from the halfway line.
+constexpr float kDrag = 1.35f;
 constexpr Vec3 kCentreAboveGround{0, 18, 0};
 
 }  // namespace

@@ -58,6 +58,8 @@ public:
     Handle<SpriteRenderer> m_ColorRing;
     /// Marks the footballer under the touch controls, and holds the two arrows.
     Handle<Object> m_Marker;
+    /// Shows whose side he is on, whatever he wears.
+    Handle<SpriteRenderer> m_SideMark;
     Handle<Object> m_DirectionArrowBase, m_PowerArrowBase;
     Handle<LineRenderer> m_TargetLine;
     TemplateName m_TechniqueParticle;

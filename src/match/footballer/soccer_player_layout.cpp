@@ -14,6 +14,7 @@ constexpr Vec3 kArrowStart{60, 0, 0};
 constexpr float kDashSpacing = 34, kDashFlow = 70, kPassLineAlpha = 0.7f;
 
 void AddMarker(SoccerPlayer& player, Object& root) {
+    player.m_SideMark = AddSprite(root, "markers/side", draw_order::kGroundMarks);
     player.m_Marker = root.AddChild("marker");
     AddSprite(*player.m_Marker, "markers/ring", draw_order::kGroundMarks);
     player.m_ColorRing = AddSprite(root, "markers/band", draw_order::kGroundMarks);

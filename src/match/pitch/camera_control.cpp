@@ -12,11 +12,6 @@ constexpr float kFollowRate = 3;
 constexpr float kShakeFadeTime = 0.5f;
 constexpr Vec2 kShakeFrequency{50, 30};
 
-/// Unlike std::clamp it allows limits that have crossed, as on a screen taller than the stadium.
-float Hold(float value, float low, float high) {
-    return value < low ? low : value > high ? high : value;
-}
-
 }  // namespace
 
 void CameraControl::OnFirstFrame() {
@@ -48,11 +43,10 @@ void CameraControl::FitToScreen() {
 
 void CameraControl::KeepInsideStadium() {
     const Field& field = *Field::m_Main;
-    const Vec2 half = m_Camera.View().Size() / 2.f;
-    const Vec2 low = field.m_MinCamBound + half, high = field.m_MaxCamBound - half;
-    Vec3& position = Owner().position;
-    position.x = Hold(position.x, low.x, high.x);
-    position.y = Hold(position.y, low.y, high.y);
+    const Rect view = m_Camera.View();
+    const Vec2 least = field.m_MinCamBound - view.min, most = field.m_MaxCamBound - view.max;
+    // On a screen taller than the rectangle the top edge holds: the ground is painted on below it.
+    Owner().position += Vec3(glm::min(glm::max(least, Vec2(0)), most), 0);
 }
 
 void CameraControl::StartShake(float t, float r) {
@@ -73,7 +67,7 @@ Routine CameraControl::Co_Ease(T* value, T target, float time) {
 }
 
 void CameraControl::ZoomCamera(float targetSize, float time) {
-    Run(Co_Ease(&m_Camera.size, Hold(targetSize, kSmallestSize, m_MaxSize), time));
+    Run(Co_Ease(&m_Camera.size, std::min(std::max(targetSize, kSmallestSize), m_MaxSize), time));
 }
 
 void CameraControl::MoveCamera(Vec3 targetPosition, float time) {

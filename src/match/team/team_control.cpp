@@ -24,7 +24,7 @@ constexpr std::array<Vec2, 2> kFieldPlayerPlaces{{{-180, 150}, {-200, -200}}};
 void TeamControl::SetPlayersInitData() {
     for (const auto& player : m_Players) {
         player->m_Team = this;
-        player->m_ColorRing->color = m_TeamColor;
+        player->m_ColorRing->color = player->m_SideMark->color = m_TeamColor;
 
         Object& brain = player->Owner().AddChild("AIControl");
         player->m_AIControl =
