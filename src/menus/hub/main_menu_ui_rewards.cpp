@@ -43,7 +43,8 @@ void Grant(const TimedPrize& prize) {
     ++Pending(prize);
     // The timer stores its start at once, so the prize must not wait for a later save.
     Shared<DataStorage>().SaveData();
-    UISystem::ShowUI(prize.screen);
+    // A video that was given up on may still come, and pay while the prize of the next one is on show.
+    if (!UISystem::FindOpenUIByName(prize.screen)) UISystem::ShowUI(prize.screen);
     TimeControl::m_Main->m_TimeInstances.at(prize.timerPosition)->Reset();
 }
 

@@ -42,6 +42,7 @@ const std::vector<Monkey::Action> Monkey::kActions{
     {"type", 700, 0, [](Monkey& monkey) { monkey.m_Hands.FillForm(); }},
     {"wait", 1800, 3000, [](Monkey& monkey) { monkey.Wait(); }},
     {"ad", 1700, 300, [](Monkey& monkey) { monkey.MoveAdOn(); }},
+    {"rival", 900, 900, [](Monkey& monkey) { monkey.m_Rival.Step(); }},
     {"compose", 150, 100, [](Monkey& monkey) { monkey.m_Driver->TheGame().Compose(); }},
     {"resize", 20, 20, [](Monkey& monkey) { monkey.Resize(); }},
     {"clock", 30, 10, [](Monkey& monkey) { monkey.MoveClock(); }},
@@ -172,6 +173,7 @@ void Monkey::ChangeFortune() {
     storage.Gem = AnyOf(kGems, m_Random);
     storage.SaveDownloadedData();
     if (OneIn(3)) storage.EarnXP(m_Random.Int(0, 3000));
+    if (OneIn(10)) Shared<PlayerData>().m_PlayerLevel = m_Random.Int(0, 120);
     m_Trail.Note(fmt::format("    {} coins, {} gems", storage.Coin, storage.Gem));
 }
 
@@ -215,6 +217,7 @@ void Monkey::RestoreServices() {
     if (m_Paused) std::exchange(m_Paused, nullptr)->Resume();
     m_Services.Database().Start();
     m_Services.Server().Start();
+    if (OneIn(3)) m_Rival.FoundClans();
 }
 
 }  // namespace pelmora::test

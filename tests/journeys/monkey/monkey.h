@@ -5,7 +5,7 @@
 
 #include "driver/driver.h"
 #include "journeys/monkey/hands.h"
-#include "support/local_services.h"
+#include "journeys/monkey/rival.h"
 
 namespace pelmora::test {
 
@@ -51,6 +51,7 @@ private:
     Random m_Random;
     Trail m_Trail;
     LocalServices m_Services{"{}"};
+    Rival m_Rival{m_Services, m_Random, m_Trail};
     Service* m_Paused = nullptr;
     TemporaryFolder m_Folder;
     Driver::Options m_Options;
