@@ -25,6 +25,7 @@ constexpr float kBounceSpeed = 5, kBounceSize = 0.06f;
 void PlayerAvatarUI::OnFirstFrame() {
     DbControl::m_Current->OnInsertedData.Subscribe({*this, &PlayerAvatarUI::HandleDataInserted});
     m_WaitingPanel->SetActive(false);
+    WearChoice();
     for (int layer = 0; layer < kAvatarLayers; ++layer) {
         const auto& parts = m_Contents.m_AvatarPartList[layer].m_Parts;
         for (int part = 0; part < std::ssize(parts); ++part) AddButton(layer, part);
@@ -48,9 +49,8 @@ void PlayerAvatarUI::AddButton(int layer, int part) {
 }
 
 // The rig is shared, and may have been dressed as another player since.
-Picture PlayerAvatarUI::DrawChoice() const {
+void PlayerAvatarUI::WearChoice() const {
     AvatarSystem::m_Main->Dress(m_PlayerData.m_PlayerAvatarParts);
-    return AvatarSystem::m_Main->GenerateAvatar();
 }
 
 void PlayerAvatarUI::ShowChoice() {
@@ -80,7 +80,8 @@ void PlayerAvatarUI::Btn_SaveImage() {
 
 Routine PlayerAvatarUI::Co_SaveImage() {
     m_IsSaving = true;
-    const Picture picture = DrawChoice();
+    WearChoice();
+    const Picture picture = AvatarSystem::m_Main->GenerateAvatar();
     AvatarSystem::m_Main->m_GeneratedAvatar = m_PlayerData.m_PlayerAvatarSprite = picture;
     m_PlayerData.m_PlayerImageNum = kDrawnAvatar;
     m_PlayerData.SaveData();

@@ -32,7 +32,7 @@ private:
     void OnFirstFrame() override;
 
     void AddButton(int layer, int part);
-    Picture DrawChoice() const;
+    void WearChoice() const;
     void ShowChoice();
     Routine Co_SaveImage();
     Routine Co_Upload();
