@@ -2,13 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/game.h"
+#include "app/window_loop.h"
 #include "engine/audio/audio.h"
 #include "engine/device/desktop_device.h"
 #include "engine/device/no_ad_network.h"
-#include "engine/input/window_events.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/frame_pacer.h"
 
 namespace pelmora {
 namespace {
@@ -22,12 +20,7 @@ void Play(const Game::Options& options) {
     game.Present();
     Shared<Audio>().Open();
 
-    for (FramePacer pacer; !Shared<Scene>().IsQuitRequested();) {
-        const float seconds = pacer.Wait(Shared<Clock>().targetFrameRate);
-        PollWindowEvents();
-        game.Tick(seconds);
-        game.Present();
-    }
+    for (FramePacer pacer; !Shared<Scene>().IsQuitRequested();) RunWindowFrame(game, pacer);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
+#include "engine/render/picture_pages.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/texture.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ TEST_F(RenderTest, ANearerGroupCoversAFartherOneWhateverItsPartsOrdersAndSurvive
     EXPECT_EQ(PixelAt(*bitmap, 8, 14), 0);
 }
 
-TEST(DrawList, JoinsQuadsOfOneTextureOnlyWhenNothingLiesBetweenThem) {
+TEST_F(RenderTest, ADrawListJoinsQuadsOfOneTextureOnlyWhenNothingLiesBetweenThem) {
     Texture plates, letters;
     DrawList list;
     list.Reset({1000, 1000});
@@ -49,6 +49,57 @@ TEST(DrawList, JoinsQuadsOfOneTextureOnlyWhenNothingLiesBetweenThem) {
     EXPECT_EQ(list.Batches().size(), 2);
     add(plates, {300, 100});
     EXPECT_EQ(list.Batches().size(), 3);
+}
+
+TEST_F(RenderTest, OnlyASolidQuadOverTheWholePictureDropsWhatLiesUnderIt) {
+    const Rect whole{Vec2(0), Vec2(1000)};
+    const auto keepsGround = [&](const char* cover, const Rect& area, const Affine& toScreen, float alpha) {
+        Texture ground;
+        DrawList list;
+        list.Reset(whole.max);
+        list.Add(ground, {}, whole, {}, kWhite);
+        list.Add(*FindPicture(cover)->texture, {}, area, toScreen, kWhite.WithAlpha(alpha));
+        EXPECT_TRUE(ground.wanted) << "it would have to be loaded again when the cover goes";
+        return list.Batches().front().texture == &ground;
+    };
+    EXPECT_FALSE(keepsGround("ui/white", whole, {}, 1));
+    EXPECT_TRUE(keepsGround("ui/white", whole, {}, 0.99f));
+    EXPECT_TRUE(keepsGround("ui/glow", whole, {}, 1));
+    EXPECT_TRUE(keepsGround("ui/white", {Vec2(0), {1000, 999}}, {}, 1));
+    EXPECT_TRUE(keepsGround("ui/white", Rect::Around(Vec2(0), Vec2(1000)), Affine::Of(Vec2(500), 45), 1));
+}
+
+TEST_F(RenderTest, PicturesOnShowKeepTheirOwnPlacesWhileOthersComeAndGo) {
+    constexpr int kPictures = 400;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        pictures.push_back(std::make_shared<Texture>());
+        pictures.back()->width = 12 + i * 37 % 120 * 4;
+        pictures.back()->height = 12 + i * 53 % 120 * 4;
+    }
+    const auto areaOf = [](const Texture& picture) {
+        const Vec2 corner(picture.place.corner);
+        return Rect{corner, corner + Vec2(picture.width, picture.height)};
+    };
+    PicturePages pages;
+    const auto show = [&](int first, int count) {
+        pages.NextList();
+        const auto shown = std::span(pictures).subspan(first, count);
+        for (const auto& picture : shown) pages.PlaceOf(*picture);
+        for (const auto& picture : shown) {
+            const Texture* page = picture->place.page;
+            ASSERT_TRUE(page && glm::all(glm::lessThanEqual(areaOf(*picture).max, Vec2(page->width, page->height))));
+            ASSERT_EQ(std::ranges::count_if(shown, [&](const auto& other) {
+                return other->place.page == page && !areaOf(*other).Intersection(areaOf(*picture)).Empty();
+            }), 1);
+        }
+    };
+
+    show(0, 1);
+    const Texture* mainPage = pictures[0]->place.page;
+    show(0, 150);  // more than a page holds
+    for (int first = 150; first < kPictures - 10; ++first) show(first, 10);
+    for (const auto& picture : pictures) EXPECT_TRUE(!picture->place.page || picture->place.page == mainPage);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ private:
     DrawList m_List;
 };
 
-TEST_F(SceneryTest, EveryStadiumIsOneOpaqueGroundOneCrowdAndOneSheetOfGoals) {
+TEST_F(SceneryTest, EveryStadiumIsOneOpaqueGroundAndAFewDrawCallsOverIt) {
     for (const DataNode& entry : DataNode::LoadAsset("catalogue/stadiums.json").Items()) {
         SCOPED_TRACE(entry["m_ItemID"].Text());
         Object& root = SceneRoot().AddChild("Field");
@@ -39,7 +39,8 @@ TEST_F(SceneryTest, EveryStadiumIsOneOpaqueGroundOneCrowdAndOneSheetOfGoals) {
         RunSeconds(0.5f);
 
         const auto batches = Draw().Batches();
-        ASSERT_EQ(batches.size(), 3);
+        ASSERT_GE(batches.size(), 2);
+        EXPECT_LE(batches.size(), 6);
         EXPECT_TRUE(batches[0].texture->opaque && batches[0].texture->transient);
         root.Destroy();
     }

@@ -1,12 +1,12 @@
-"""Bakes the sources under assets/ into what the game loads: atlases, sounds, fonts and data files."""
+"""Bakes the sources under assets/ into what the game loads: pictures, sounds, fonts and data files."""
 
 import argparse
 import pathlib
 import sys
 
 import art
-import atlas
 import contact_sheet
+import pictures
 import sounds
 from files import ASSETS, BakeError, Cache, Output
 
@@ -41,7 +41,7 @@ def main():
         contact_sheet.draw(painter, *arguments.show)
         return
     copy_data(output)
-    atlas.bake(painter, cache, output)
+    pictures.bake(painter, cache, output)
     sounds.bake(cache, output)
     output.write_list("files.json")
     output.remove_stale()

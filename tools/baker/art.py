@@ -22,7 +22,6 @@ ElementTree.register_namespace("", SVG)
 @dataclasses.dataclass
 class Drawing:
     name: str
-    sheet: str
     svg: bytes
     view_box: list
     scale: float
@@ -56,7 +55,7 @@ def template_engine():
 
 
 def sheet_settings(folder):
-    """A folder's sheet.json laid over its parents'. A folder is a sheet of its own unless it names another."""
+    """A folder's sheet.json laid over its parents'."""
     settings = dict(SHEET_DEFAULTS) if folder == ART else sheet_settings(folder.parent)
     if (folder / "sheet.json").exists():
         settings.update(json.loads((folder / "sheet.json").read_text(encoding="utf-8")))
@@ -73,7 +72,7 @@ def drawings_in(source, engine):
             svg.set("preserveAspectRatio", "none")
             svg.tail = None
             yield Drawing(f"{folder}/{svg.get('id', source.name.split('.')[0])}",
-                          svg.get("data-sheet", settings.get("sheet", folder)), ElementTree.tostring(svg), view_box,
+                          ElementTree.tostring(svg), view_box,
                           float(svg.get("data-scale", settings["scale"])),
                           [float(number) for number in svg.get("data-border", "0 0 0 0").split()],
                           settings["trim"], settings["transient"])

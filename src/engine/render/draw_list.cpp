@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/shared.h"
+#include "engine/render/picture_pages.h"
+
 namespace engine {
 namespace {
 
 constexpr int kGridSide = 64;
+/// A plain quad over this share of the picture saves more by going untextured than its own draw call costs.
+constexpr float kLargeShare = 0.1f;
 
 std::array<std::uint8_t, 4> ToBytes(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
@@ -34,9 +39,22 @@ struct Cells {
     }
 };
 
+float AreaOf(const Rect& rect) {
+    return rect.Size().x * rect.Size().y;
+}
+
+/// Whether an upright quad at full strength fills its bounds.
+bool IsSolidBox(const std::array<DrawList::Corner, 4>& corners) {
+    const auto& [a, b, c, d] = corners;
+    return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
+           d.position.x == a.position.x &&
+           std::ranges::all_of(corners, [](const auto& corner) { return corner.color.a >= 1; });
+}
+
 }  // namespace
 
 void DrawList::Reset(Vec2 size) {
+    Shared<PicturePages>().NextList();
     m_Used = 0;
     m_Size = size;
     m_Clip = {Vec2(0), size};
@@ -60,9 +78,24 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
     const Rect visible = bounds.Intersection(m_Clip);
     if (!(visible.min.x < visible.max.x && visible.min.y < visible.max.y)) return;
 
-    auto& vertices = BatchFor(texture, visible).vertices;
-    for (const Corner& corner : corners) {
-        vertices.push_back({{corner.position.x, m_Size.y - corner.position.y}, corner.uv, ToBytes(corner.color)});
+    // Nothing that is hidden altogether needs drawing. Less than half a pixel's gap uncovers no pixel's centre.
+    const bool fillsAll = glm::all(glm::greaterThan(visible.Size(), m_Size - 0.4f));
+    if (fillsAll && texture.opaque && IsSolidBox(corners)) m_Used = 0;
+
+    Texture* source = &texture;
+    Vec2 uvOrigin(0), uvScale(1);
+    if (texture.sharesPage && !(texture.plain && AreaOf(visible) > kLargeShare * m_Size.x * m_Size.y)) {
+        const auto& [page, corner] = Shared<PicturePages>().PlaceOf(texture);
+        const Vec2 pageSize(page->width, page->height);
+        source = page;
+        uvOrigin = Vec2(corner) / pageSize;
+        uvScale = Vec2(texture.width, texture.height) / pageSize;
+    }
+    source->wanted = true;
+
+    auto& vertices = BatchFor(*source, visible).vertices;
+    for (const auto& [position, uv, color] : corners) {
+        vertices.push_back({{position.x, m_Size.y - position.y}, uvOrigin + uv * uvScale, ToBytes(color)});
     }
 }
 

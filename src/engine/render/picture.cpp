@@ -5,35 +5,41 @@
 #include "engine/core/data_file.h"
 #include "engine/core/log.h"
 #include "engine/core/shared.h"
-#include "engine/render/texture.h"
+#include "engine/render/picture_pages.h"
 
 namespace engine {
 namespace {
 
 /// Every baked picture, as the baker lists them.
-struct Atlas {
+struct BakedPictures {
     std::map<std::string, Picture, std::less<>> pictures;
 
-    Atlas() {
-        for (const auto& page : DataNode::LoadAsset("atlas.json").Items()) {
-            const auto texture = std::make_shared<Texture>();
-            const Vec2 size = page["size"].Vector();
-            texture->width = static_cast<int>(size.x);
-            texture->height = static_cast<int>(size.y);
-            texture->file = AssetPath(page["file"].Text());
-            texture->opaque = page["opaque"].Bool();
-            texture->transient = page["transient"].Bool();
-            for (const auto& [name, entry] : page["pictures"].Fields()) {
-                const Insets pixels = Four(entry["pixels"]), bounds = Four(entry["bounds"]);
-                const Vec2 corner(pixels.left, pixels.top);
-                pictures[name] = std::make_shared<PictureData>(
-                    PictureData{name,
-                                texture,
-                                {corner / size, (corner + Vec2(pixels.right, pixels.bottom)) / size},
-                                {{bounds.left, bounds.top}, {bounds.right, bounds.bottom}},
-                                entry.Has("border") ? Four(entry["border"]) : Insets{}});
-            }
+    BakedPictures() {
+        for (const auto& [name, entry] : DataNode::LoadAsset("pictures.json").Fields()) {
+            const Insets pixels = Four(entry["pixels"]), bounds = Four(entry["bounds"]);
+            const Vec2 size = entry["size"].Vector(), corner(pixels.left, pixels.top);
+            pictures[name] = std::make_shared<PictureData>(
+                PictureData{name,
+                            ReadTexture(entry),
+                            {corner / size, (corner + Vec2(pixels.right, pixels.bottom)) / size},
+                            {{bounds.left, bounds.top}, {bounds.right, bounds.bottom}},
+                            entry.Has("border") ? Four(entry["border"]) : Insets{}});
         }
+    }
+
+    static std::shared_ptr<Texture> ReadTexture(const DataNode& entry) {
+        const auto texture = std::make_shared<Texture>();
+        const glm::ivec2 size(entry["size"].Vector());
+        texture->width = size.x;
+        texture->height = size.y;
+        for (const DataNode& file : entry["files"].Items()) texture->files.push_back(AssetPath(file.Text()));
+        texture->opaque = entry.Has("opaque");
+        texture->plain = entry.Has("plain");
+        texture->transient = entry.Has("transient");
+        texture->mipmapped = !texture->opaque;
+        texture->sharesPage =
+            size.x * size.y <= PicturePages::kLargestArea && std::max(size.x, size.y) <= PicturePages::kLongestSide;
+        return texture;
     }
 
     static Insets Four(const DataNode& list) {
@@ -50,13 +56,13 @@ struct Atlas {
 }  // namespace
 
 Picture FindPicture(std::string_view name) {
-    Picture picture = Shared<Atlas>().Find(name);
+    Picture picture = Shared<BakedPictures>().Find(name);
     if (!picture) LogError("Picture not found: {}", name);
     return picture;
 }
 
 Picture ReadPicture(const DataNode& name) {
-    Picture picture = Shared<Atlas>().Find(name.Text());
+    Picture picture = Shared<BakedPictures>().Find(name.Text());
     if (!picture) name.Fail("there is no picture named " + name.Text());
     return picture;
 }

@@ -6,10 +6,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_opengl.h>
+#include <malloc.h>
 
 #include "engine/core/log.h"
-#include "engine/render/texture.h"
+#include "engine/render/texture_upload.h"
 
 namespace engine {
 namespace {
@@ -18,28 +18,15 @@ constexpr int kBytesPerPixel = 4;
 constexpr Vec2 kSmallestWindow{640, 360};
 constexpr float kLargestShareOfDesktop = 0.9f;
 
-// Frames after which a baked page that is not being drawn gives its memory back.
-constexpr std::uint64_t kTransientFrames = 2, kIdleFrames = 600;
+// Frames after which a baked texture that is not wanted gives its memory back.
+constexpr std::uint64_t kTransientFrames = 2, kIdleFrames = 120;
+/// Blocks from this size on go straight back to the system when they are freed.
+constexpr int kLargeBlockBytes = 512 * 1024;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 [[noreturn]] void Fail(const char* what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
-}
-
-/// SDL has no mipmaps of its own, and without them a picture drawn at under half its size turns ragged.
-void AddMipmaps(SDL_Texture* texture) {
-    float width = 0, height = 0;
-    if (SDL_GL_BindTexture(texture, &width, &height) != 0) return;
-    const auto generate = reinterpret_cast<void (*)(GLenum)>(SDL_GL_GetProcAddress("glGenerateMipmap"));
-    const auto set = reinterpret_cast<void (*)(GLenum, GLenum, GLfloat)>(SDL_GL_GetProcAddress("glTexParameterf"));
-    if (generate && set && width == 1 && height == 1) {
-        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-        set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f);
-        generate(GL_TEXTURE_2D);
-        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
-    SDL_GL_UnbindTexture(texture);
 }
 
 /// Drawing onto a clear target leaves each colour multiplied by its alpha.
@@ -52,14 +39,8 @@ void DivideByAlpha(Bitmap& bitmap) {
 }
 
 void SetIcon(SDL_Window* window, const PictureData& icon) {
-    const Surface page(IMG_Load(icon.texture->file.c_str()), &SDL_FreeSurface);
-    if (!page) return;
-    const glm::ivec2 corner(glm::round(icon.uv.min * Vec2(page->w, page->h)));
-    const glm::ivec2 size(glm::round(icon.uv.Size() * Vec2(page->w, page->h)));
-    const Surface part(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
-    const SDL_Rect source{corner.x, corner.y, size.x, size.y};
-    SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(page.get(), &source, part.get(), nullptr) == 0) SDL_SetWindowIcon(window, part.get());
+    const Surface surface(IMG_Load(icon.texture->files.front().c_str()), &SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 }  // namespace
@@ -101,6 +82,8 @@ void Renderer::OpenOffScreen() {
 }
 
 void Renderer::Open(const char* title, Vec2 size, unsigned flags) {
+    // Left to itself, the allocator raises this limit with each block freed, and then sits on whole textures.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // The graphics driver stays loaded until the process ends: unloading it strands the memory it keeps.
@@ -121,6 +104,10 @@ void Renderer::ToggleFullScreen() {
     SDL_SetWindowFullscreen(m_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool Renderer::CanBeSeen() const {
+    return !(SDL_GetWindowFlags(m_Window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
 void Renderer::MeasureWindow() {
     auto& screen = Shared<Display>();
     int width = 0, height = 0;
@@ -136,9 +123,9 @@ void Renderer::MeasureWindow() {
 void Renderer::Present(const DrawList& list, Color background) {
     OpenOffScreen();
     ++m_Frame;
+    ReleaseUnused(list);
     Draw(list, background);
     SDL_RenderPresent(m_Renderer);
-    ReleaseUnused();
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Color background) {
@@ -168,72 +155,63 @@ void Renderer::Draw(const DrawList& list, Color background) {
     SDL_SetRenderDrawColor(m_Renderer, byte(background.r), byte(background.g), byte(background.b), byte(background.a));
     SDL_RenderClear(m_Renderer);
 
-    for (const auto& batch : list.Batches()) {
-        SDL_Texture* texture = Upload(*batch.texture);
-        if (!texture) continue;
-        const auto& vertices = batch.vertices;
-        const int vertexCount = static_cast<int>(vertices.size()), indexCount = vertexCount / 4 * 6;
-        for (int first = static_cast<int>(m_QuadIndices.size()) / 6 * 4; first < vertexCount; first += 4) {
-            for (const int corner : {0, 1, 2, 0, 2, 3}) m_QuadIndices.push_back(first + corner);
-        }
-
-        const bool solid = batch.texture->opaque &&
-                           std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.color[3] == 255; });
-        SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const glm::ivec2 low(glm::round(batch.clip.min)), high(glm::round(batch.clip.max));
-        const SDL_Rect clip{low.x, static_cast<int>(list.Size().y) - high.y, high.x - low.x, high.y - low.y};
-        SDL_RenderSetClipRect(m_Renderer, batch.clip.Size() == list.Size() ? nullptr : &clip);
-
-        constexpr int kStride = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(m_Renderer, texture, &vertices[0].position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(vertices[0].color.data()), kStride, &vertices[0].uv.x,
-                              kStride, vertexCount, m_QuadIndices.data(), indexCount, sizeof(int));
-    }
+    for (const auto& batch : list.Batches()) DrawBatch(batch, list.Size());
     SDL_RenderSetClipRect(m_Renderer, nullptr);
+}
+
+void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 size) {
+    SDL_Texture* texture = batch.texture->plain ? nullptr : Upload(*batch.texture);
+    if (!texture && !batch.texture->plain) return;
+    const auto& vertices = batch.vertices;
+    const int vertexCount = static_cast<int>(vertices.size()), indexCount = vertexCount / 4 * 6;
+    for (int first = static_cast<int>(m_QuadIndices.size()) / 6 * 4; first < vertexCount; first += 4) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) m_QuadIndices.push_back(first + corner);
+    }
+
+    const bool solid = batch.texture->opaque &&
+                       std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.color[3] == 255; });
+    const SDL_BlendMode blending = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    texture ? SDL_SetTextureBlendMode(texture, blending) : SDL_SetRenderDrawBlendMode(m_Renderer, blending);
+    const glm::ivec2 low(glm::round(batch.clip.min)), high(glm::round(batch.clip.max));
+    const SDL_Rect clip{low.x, static_cast<int>(size.y) - high.y, high.x - low.x, high.y - low.y};
+    SDL_RenderSetClipRect(m_Renderer, batch.clip.Size() == size ? nullptr : &clip);
+
+    constexpr int kStride = sizeof(DrawList::Vertex);
+    SDL_RenderGeometryRaw(m_Renderer, texture, &vertices[0].position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(vertices[0].color.data()), kStride, &vertices[0].uv.x,
+                          kStride, vertexCount, m_QuadIndices.data(), indexCount, sizeof(int));
 }
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
     if (!texture.m_Uploaded && !texture.m_Unreadable) {
-        texture.m_Uploaded = Create(texture);
+        texture.m_Uploaded = CreateTexture(m_Renderer, texture);
         texture.m_Unreadable = !texture.m_Uploaded;
         if (texture.m_Uploaded) m_Resident.push_back(texture.shared_from_this());
-        if (texture.m_Unreadable) LogError("Cannot load the picture page {}: {}", texture.file, SDL_GetError());
     }
     auto* uploaded = static_cast<SDL_Texture*>(texture.m_Uploaded);
-    for (const auto& [x, y, bitmap] : texture.patches) {
-        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-        SDL_UpdateTexture(uploaded, &area, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
-    }
-    texture.patches.clear();
-    texture.m_LastDrawn = m_Frame;
+    if (uploaded) UpdateTexture(m_Renderer, uploaded, texture);
+    texture.m_LastWanted = m_Frame;
     return uploaded;
 }
 
-SDL_Texture* Renderer::Create(Texture& texture) {
-    if (texture.file.empty()) {
-        texture.patches.insert(texture.patches.begin(), {0, 0, Bitmap::Blank(texture.width, texture.height)});
-        return SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
-                                 texture.height);
-    }
-    SDL_Texture* loaded = IMG_LoadTexture(m_Renderer, texture.file.c_str());
-    if (loaded && !texture.opaque) AddMipmaps(loaded);
-    return loaded;
-}
+void Renderer::ReleaseUnused(const DrawList& next) {
+    // A transient texture makes way at once for another, so that the two are never in memory together.
+    const bool replaced = std::ranges::any_of(
+        next.Batches(), [](const auto& batch) { return batch.texture->transient && !batch.texture->m_Uploaded; });
+    const std::uint64_t transientFrames = replaced ? 0 : kTransientFrames;
 
-void Renderer::ReleaseUnused() {
-    std::erase_if(m_Resident, [this](const std::shared_ptr<Texture>& texture) {
-        const bool idle = m_Frame - texture->m_LastDrawn > (texture->transient ? kTransientFrames : kIdleFrames);
+    std::erase_if(m_Resident, [&](const std::shared_ptr<Texture>& texture) {
+        if (std::exchange(texture->wanted, false)) texture->m_LastWanted = m_Frame;
+        const bool idle = m_Frame - texture->m_LastWanted > (texture->transient ? transientFrames : kIdleFrames);
         const bool forgotten = texture.use_count() == 1;
-        if (!forgotten && !(idle && !texture->file.empty())) return false;
+        if (!forgotten && !(idle && !texture->files.empty())) return false;
         SDL_DestroyTexture(static_cast<SDL_Texture*>(std::exchange(texture->m_Uploaded, nullptr)));
         return true;
     });
 }
 
-std::size_t Renderer::TextureBytes() const {
-    std::size_t bytes = 0;
-    for (const auto& texture : m_Resident) bytes += std::size_t{kBytesPerPixel} * texture->width * texture->height;
-    return bytes;
+int Renderer::TransientTextures() const {
+    return static_cast<int>(std::ranges::count_if(m_Resident, [](const auto& texture) { return texture->transient; }));
 }
 
 }  // namespace engine

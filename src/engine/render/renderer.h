@@ -24,6 +24,8 @@ public:
     /// Throws, naming the cause, when there is no display.
     void OpenWindow(const std::string& title, const Picture& icon);
     void ToggleFullScreen();
+    /// False while the window is minimised or hidden.
+    bool CanBeSeen() const;
     /// Brings Shared<Display>() up to date with the window.
     void MeasureWindow();
 
@@ -32,15 +34,16 @@ public:
     /// Waits until everything presented has really been drawn; for measuring.
     void Finish();
 
-    std::size_t TextureBytes() const;
+    /// How many textures that stay only while they are shown are in memory.
+    int TransientTextures() const;
 
 private:
     void Open(const char* title, Vec2 size, unsigned flags);
     void OpenOffScreen();
     void Draw(const DrawList& list, Color background);
+    void DrawBatch(const DrawList::Batch& batch, Vec2 size);
     SDL_Texture* Upload(Texture& texture);
-    SDL_Texture* Create(Texture& texture);
-    void ReleaseUnused();
+    void ReleaseUnused(const DrawList& next);
 
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;

@@ -12,20 +12,38 @@ public:
         Bitmap bitmap;
     };
 
+    /// A texture that lies on a shared page, and where.
+    struct Place {
+        Texture* page = nullptr;
+        glm::ivec2 corner{0};
+    };
+
     int width = 0, height = 0;
-    /// The PNG file with the pixels; without one, the texture starts clear and is filled by patches.
-    std::string file;
+    /// PNG files with the pixels, as bands from the top down; without any, the texture is filled by patches.
+    std::vector<std::string> files;
     /// Waiting to be copied in.
     std::vector<Patch> patches;
     bool opaque = false;
-    /// Leaves memory soon after it was last drawn.
+    /// White all over, so a large quad can do without it.
+    bool plain = false;
+    bool mipmapped = false;
+    /// Leaves memory soon after it was last wanted.
     bool transient = false;
+    /// Set by a draw list, even if something then covers it; the renderer takes it back each frame.
+    bool wanted = false;
+
+    /// Small enough to be drawn from one of the PicturePages.
+    bool sharesPage = false;
+    Place place;
+    std::uint64_t lastListed = 0;
+    /// Of a shared page: the textures that have a place on it and are not copied in yet.
+    std::vector<Texture*> arrivals;
 
 private:
     friend class Renderer;
 
     void* m_Uploaded = nullptr;
-    std::uint64_t m_LastDrawn = 0;
+    std::uint64_t m_LastWanted = 0;
     bool m_Unreadable = false;
 };
 

@@ -16,9 +16,16 @@ float FramePacer::Wait(int framesPerSecond) {
 
     const Time now = steady_clock::now();
     const duration<float> elapsed = now - std::exchange(m_Last, now);
-    // The screen shows frames at even intervals, so the timer's jitter is kept out of the motion.
-    constexpr float kJitter = 0.1f;
-    return std::abs(elapsed / period - 1) < kJitter ? period.count() : elapsed.count();
+    return Even(elapsed.count(), period.count());
+}
+
+float FramePacer::Even(float elapsed, float period) {
+    constexpr float kJitter = 0.3f, kRepaidShare = 0.1f;
+    if (std::abs(elapsed / period - 1) > kJitter) return elapsed;
+    m_Owed += elapsed - period;
+    const float repaid = m_Owed * kRepaidShare;
+    m_Owed -= repaid;
+    return period + repaid;
 }
 
 }  // namespace engine

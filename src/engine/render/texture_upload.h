@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// The graphics card's copy of a texture, with its files loaded. What goes wrong is logged and gives none.
+SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& texture);
+
+/// Copies in the texture's waiting patches and arrivals.
+void UpdateTexture(SDL_Renderer* renderer, SDL_Texture* uploaded, Texture& texture);
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+"""Makes painted drawings ready for the game's texture pages and writes pictures.json, the list of them all."""
+
+import json
+
+from PIL import Image, ImageChops
+
+import art
+from files import BAKER, BakeError, in_parallel
+
+LONGEST_SIDE = 4096
+# As wide as one pixel of the smallest mipmap, which every side is a multiple of too.
+GUTTER = 4
+# A larger picture is cut into bands, which the game decodes one by one.
+BAND_AREA = 400_000
+RECIPE = (BAKER / "pictures.py").read_text()
+
+
+def trimmed(drawing, image):
+    """The part of the image to keep."""
+    if drawing.trim and (used := image.getchannel("A").getbbox()):
+        return used[0] - 1, used[1] - 1, used[2] + 1, used[3] + 1
+    return 0, 0, *image.size
+
+
+def bounds_of(drawing, crop):
+    """The rectangle around the pivot, in units with y up."""
+    left, top, width, height = drawing.view_box
+    unit_x, unit_y = width / drawing.pixel_size[0], height / drawing.pixel_size[1]
+    bounds = left + crop[0] * unit_x, -top - crop[3] * unit_y, left + crop[2] * unit_x, -top - crop[1] * unit_y
+    return [round(number, 2) for number in bounds]
+
+
+def with_gutter(image):
+    """Repeats the picture's own edge around it, so that filtering never reaches a neighbour."""
+    right, bottom = (GUTTER + side for side in image.size)
+    width, height = (end + -end % GUTTER + GUTTER for end in (right, bottom))
+    padded = Image.new("RGBA", (width, height))
+    padded.paste(image, (GUTTER, GUTTER))
+    for source, start, end in ((GUTTER, 0, GUTTER), (right - 1, right, width)):
+        padded.paste(padded.crop((source, 0, source + 1, height)).resize((end - start, height), Image.NEAREST), (start, 0))
+    for source, start, end in ((GUTTER, 0, GUTTER), (bottom - 1, bottom, height)):
+        padded.paste(padded.crop((0, source, width, source + 1)).resize((width, end - start), Image.NEAREST), (0, start))
+    return padded
+
+
+def bleed(image):
+    """Gives clear pixels their neighbours' colour; filtering would otherwise darken every edge."""
+    alpha = image.getchannel("A")
+    colour, known = image.convert("RGB"), alpha.point(lambda value: 255 if value else 0)
+    for step in (1, 2, 4):
+        for shift in ((step, 0), (-step, 0), (0, step), (0, -step)):
+            colour = Image.composite(colour, ImageChops.offset(colour, *shift), known)
+            known = ImageChops.lighter(known, ImageChops.offset(known, *shift))
+    colour.putalpha(alpha)
+    return colour
+
+
+def bands_of(image):
+    rows = BAND_AREA // image.width // GUTTER * GUTTER
+    return [image.crop((0, top, image.width, min(top + rows, image.height))) for top in range(0, image.height, rows)]
+
+
+def prepare(painter, cache, drawing):
+    """The picture's entry in the list, with its files in the cache."""
+    recipe = (RECIPE, drawing)
+
+    def make(path):
+        image = Image.open(painter.paint(drawing)).convert("RGBA")
+        crop = trimmed(drawing, image)
+        padded = with_gutter(image := image.crop(crop))
+        if max(padded.size) > LONGEST_SIDE:
+            raise BakeError(f"{drawing.name}: larger than {LONGEST_SIDE} pixels")
+        lowest = [low for low, _ in padded.getextrema()]
+        opaque = lowest[3] == 255
+        files = [cache.get((recipe, number), ".png", lambda target: band.save(target, compress_level=3)).name
+                 for number, band in enumerate(bands_of(padded.convert("RGB") if opaque else bleed(padded)))]
+        optional = {"border": any(drawing.border) and drawing.border, "opaque": opaque, "plain": min(lowest) == 255,
+                    "transient": drawing.transient}
+        path.write_text(json.dumps({"files": files, "size": padded.size, "pixels": [GUTTER, GUTTER, *image.size],
+                                    "bounds": bounds_of(drawing, crop),
+                                    **{key: value for key, value in optional.items() if value}}))
+
+    return json.loads(cache.get(recipe, ".json", make).read_text())
+
+
+def bake(painter, cache, output):
+    drawings = sorted(art.all_drawings(), key=lambda drawing: -drawing.pixel_size[0] * drawing.pixel_size[1])
+    entries = dict(zip((drawing.name for drawing in drawings),
+                       in_parallel(lambda drawing: prepare(painter, cache, drawing), drawings)))
+    for name, entry in entries.items():
+        for number, cached in enumerate(entry["files"]):
+            entry["files"][number] = f"pictures/{name}{f'.{number}' if number else ''}.png"
+            output.copy(cache.folder / cached, entry["files"][number])
+    output.write("pictures.json", json.dumps(entries, sort_keys=True).encode())
