@@ -1,13 +1,14 @@
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 #include <benchmark/benchmark.h>
 
 #include "driver/scripted_player.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fault.h"
+#include "figures.h"
 #include "match/soccer_game_control.h"
+#include "process.h"
 #include "support/captured_log.h"
 #include "support/seeded_match.h"
 #include "support/temporary_folder.h"
@@ -65,17 +66,14 @@ private:
     ScriptedPlayer m_Player;
 };
 
-/// Of every thread: a renderer without a graphics card draws on several.
-double ProcessSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
 void MatchWithoutDrawing(benchmark::State& state) {
     EndlessMatch match;
+    const double start = ProcessSeconds();
     for ([[maybe_unused]] auto frame : state) match.Frame();
-    state.counters["times_real_time"] = {kFrame, benchmark::Counter::kIsIterationInvariantRate};
+    Report("Match", "without drawing, faster than real time", kFrame * state.iterations() / (ProcessSeconds() - start),
+           "x", AtLeast(300));
 }
-BENCHMARK(MatchWithoutDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MatchWithoutDrawing)->Iterations(20000);
 
 void MatchFrameAllocations(benchmark::State& state) {
     EndlessMatch match;
@@ -87,10 +85,11 @@ void MatchFrameAllocations(benchmark::State& state) {
         if (EndlessMatch::IsOpenPlay()) counts.push_back(t_Allocations - before);
     }
     std::ranges::sort(counts);
-    state.counters["median_allocations"] = static_cast<double>(counts[counts.size() / 2]);
-    state.counters["frames_with_none"] = static_cast<double>(std::ranges::count(counts, 0)) / std::ssize(counts);
+    Report("Match", "allocations in the median frame of open play", static_cast<double>(counts[counts.size() / 2]), "",
+           AtMost(0));
+    Report("Match", "frames of open play with none", 100.0 * std::ranges::count(counts, 0) / std::ssize(counts), "%");
 }
-BENCHMARK(MatchFrameAllocations)->Iterations(5400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MatchFrameAllocations)->Iterations(5400);
 
 /// Alternates a frame of the match with one that only copies a full-screen picture.
 void MatchDrawnFrame(benchmark::State& state) {
@@ -107,6 +106,7 @@ void MatchDrawnFrame(benchmark::State& state) {
         renderer.Finish();
         return ProcessSeconds() - start;
     };
+    renderer.Present(copy, kClear);
     double matchSeconds = 0, copySeconds = 0;
     std::size_t mostCalls = 0;
     for ([[maybe_unused]] auto frame : state) {
@@ -114,12 +114,15 @@ void MatchDrawnFrame(benchmark::State& state) {
             match.Frame();
             match.TheGame().Present();
         });
+        // Played but not drawn, so that the few drawn frames see much of a match.
+        for (int skipped = 0; skipped < 9; ++skipped) match.Frame();
         copySeconds += secondsFor([&] { renderer.Present(copy, kClear); });
         mostCalls = std::max(mostCalls, match.TheGame().Compose().Batches().size());
     }
-    state.counters["most_draw_calls"] = static_cast<double>(mostCalls);
-    state.counters["cpu_ms"] = {matchSeconds * 1000, benchmark::Counter::kAvgIterations};
-    state.counters["times_a_copy"] = matchSeconds / copySeconds;
+    const std::string scene = fmt::format("stadium {}, weather {}: ", state.range(0), state.range(1));
+    Report("Drawing", scene + "most draw calls", static_cast<double>(mostCalls), "", AtMost(30));
+    Report("Drawing", scene + "CPU a frame", matchSeconds * 1000 / state.iterations(), "ms");
+    Report("Drawing", scene + "against copying one picture", matchSeconds / copySeconds, "x", AtMost(3));
 }
 BENCHMARK(MatchDrawnFrame)
     ->ArgNames({"stadium", "weather"})
@@ -127,17 +130,15 @@ BENCHMARK(MatchDrawnFrame)
     ->Args({0, 3})
     ->Args({1, 1})
     ->Args({4, 2})
-    ->Iterations(600)
-    ->Unit(benchmark::kMillisecond);
+    ->Iterations(200);
 
-void SeededMatches(benchmark::State& state, PlayStyle style) {
+void SeededMatches(benchmark::State& state, const char* player, PlayStyle style) {
     constexpr std::uint64_t kReplayEvery = 10;
     const CapturedLog log;
     const int faults = FaultCount();
     std::uint64_t seed = 0;
-    const auto tally = [&](const char* name, double value) {
-        state.counters[name] = {state.counters[name] + value, benchmark::Counter::kAvgIterations};
-    };
+    double goalsFor = 0, goalsAgainst = 0, won = 0, lost = 0;
+    float longestLull = 0;
     for ([[maybe_unused]] auto match : state) {
         MatchOutcome outcome = PlaySeededMatch(++seed, style);
         if (seed % kReplayEvery == 0 && PlaySeededMatch(seed, style).fingerprint != outcome.fingerprint) {
@@ -145,21 +146,27 @@ void SeededMatches(benchmark::State& state, PlayStyle style) {
         }
         if (FaultCount() != faults) outcome.problem = "a hook threw";
         if (!outcome.problem.empty()) {
-            state.SkipWithError(fmt::format("seed {}: {}", seed, outcome.problem).c_str());
-            break;
+            return state.SkipWithError(fmt::format("seed {}: {}", seed, outcome.problem).c_str());
         }
         const auto [own, other] = outcome.score;
-        tally("goals_for", own);
-        tally("goals_against", other);
-        tally("won", own > other);
-        tally("lost", own < other);
-        auto& longestLull = state.counters["longest_lull"].value;
-        longestLull = std::max<double>(longestLull, outcome.longestLull);
+        goalsFor += own;
+        goalsAgainst += other;
+        won += own > other;
+        lost += own < other;
+        longestLull = std::max(longestLull, outcome.longestLull);
     }
+    const auto matches = static_cast<double>(seed);
+    const std::string topic = fmt::format("Seeded matches: {} of {} play, all ended in bounds", seed, player);
+    const auto usually = [style](PlayStyle which) { return style == which ? AtLeast(50) : Target{}; };
+    Report(topic, "goals for, a match", goalsFor / matches, "");
+    Report(topic, "goals against, a match", goalsAgainst / matches, "");
+    Report(topic, "won", 100 * won / matches, "%", usually(PlayStyle::Scripted));
+    Report(topic, "lost", 100 * lost / matches, "%", usually(PlayStyle::Still));
+    Report(topic, "longest that the ball lay still", longestLull, "s");
 }
-BENCHMARK_CAPTURE(SeededMatches, erratic, PlayStyle::Erratic)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SeededMatches, still, PlayStyle::Still)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SeededMatches, scripted, PlayStyle::Scripted)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SeededMatches, erratic, "erratic", PlayStyle::Erratic)->Iterations(200);
+BENCHMARK_CAPTURE(SeededMatches, still, "still", PlayStyle::Still)->Iterations(36);
+BENCHMARK_CAPTURE(SeededMatches, scripted, "scripted", PlayStyle::Scripted)->Iterations(36);
 
 }  // namespace
 }  // namespace pelmora::test

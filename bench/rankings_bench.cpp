@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/net/http.h"
+#include "figures.h"
 #include "support/local_services.h"
 
 namespace pelmora {
@@ -21,8 +22,8 @@ struct CrowdedServices : test::LocalServices {
     }
 };
 
-/// The whole request as a phone sees it. The aim is 50 ms.
-void Ranking(benchmark::State& state, const char* script, const char* replyStart) {
+/// The whole request as a phone sees it.
+void Ranking(benchmark::State& state, const char* what, const char* script, const char* replyStart) {
     static CrowdedServices services;
     const std::string url = services.WebRootUrl() + script;
     std::chrono::duration<double, std::milli> slowest{};
@@ -32,12 +33,12 @@ void Ranking(benchmark::State& state, const char* script, const char* replyStart
         slowest = std::max<decltype(slowest)>(slowest, std::chrono::steady_clock::now() - start);
         if (!reply.body.starts_with(replyStart)) return state.SkipWithError("the reply is wrong");
     }
-    state.counters["slowest_ms"] = slowest.count();
+    Report("Services", std::string(what) + " of 100,000 accounts, slowest", slowest.count(), "ms", AtMost(50));
 }
 
-BENCHMARK_CAPTURE(Ranking, TopTen, "GetPelmoraRanks.php", "{")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Ranking, DailyTopTen, "GetCupRanks.php", "{")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Ranking, LastPlace, "GetPlayerRank.php", "100000")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ranking, TopTen, "the top ten", "GetPelmoraRanks.php", "{")->Iterations(20);
+BENCHMARK_CAPTURE(Ranking, DailyTopTen, "the day's top ten", "GetCupRanks.php", "{")->Iterations(20);
+BENCHMARK_CAPTURE(Ranking, LastPlace, "the last one's own rank", "GetPlayerRank.php", "100000")->Iterations(20);
 
 }  // namespace
 }  // namespace pelmora

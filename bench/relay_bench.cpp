@@ -8,6 +8,8 @@
 #include <boost/beast/websocket.hpp>
 #include <fmt/core.h>
 
+#include "figures.h"
+#include "process.h"
 #include "support/local_services.h"
 #include "support/test_client.h"
 
@@ -105,13 +107,6 @@ private:
     int m_Frame = 0;
 };
 
-double PeakMegabytes(int processId) {
-    constexpr std::string_view kField = "VmHWM:";
-    const std::string status = test::FileText(fmt::format("/proc/{}/status", processId));
-    return std::stod(status.substr(status.find(kField) + kField.size())) / 1024;
-}
-
-/// The aim: nothing lost or out of order, 99 % of the frames within 5 ms, and a server under 100 MB.
 void Relay(benchmark::State& state) {
     const int matchCount = static_cast<int>(state.range(0));
     test::LocalServices services(R"({"silenceMilliseconds": 60000})");
@@ -130,15 +125,18 @@ void Relay(benchmark::State& state) {
     std::vector<double>& delays = tally.milliseconds;
     if (delays.empty()) return state.SkipWithError("nothing was relayed");
     std::ranges::sort(delays);
-    state.counters["frames"] = tally.sent;
-    state.counters["lost"] = static_cast<double>(tally.sent - std::ssize(delays));
-    state.counters["out_of_order"] = tally.outOfOrder;
-    state.counters["median_ms"] = delays[delays.size() / 2];
-    state.counters["p99_ms"] = delays[delays.size() * 99 / 100];
-    state.counters["server_MB"] = PeakMegabytes(services.Server().ProcessId());
+    const auto report = [&](const char* what, double value, const char* unit, Target target) {
+        Report("Services", fmt::format("{} matches at once: {}", matchCount, what), value, unit, target);
+    };
+    report("frames sent", tally.sent, "", {});
+    report("lost", static_cast<double>(tally.sent - std::ssize(delays)), "", AtMost(0));
+    report("out of order", tally.outOfOrder, "", AtMost(0));
+    report("half are relayed within", delays[delays.size() / 2], "ms", {});
+    report("99 % are relayed within", delays[delays.size() * 99 / 100], "ms", AtMost(5));
+    report("the server's peak", PeakMegabytes(std::to_string(services.Server().ProcessId())), "MB", AtMost(100));
 }
 
-BENCHMARK(Relay)->ArgName("matches")->Arg(250)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(Relay)->ArgName("matches")->Arg(250)->Iterations(1);
 
 }  // namespace
 }  // namespace pelmora

@@ -2,6 +2,8 @@
 
 #include "data/data_storage.h"
 #include "engine/storage/preferences.h"
+#include "figures.h"
+#include "process.h"
 #include "support/temporary_folder.h"
 
 namespace pelmora {
@@ -14,12 +16,15 @@ void SaveDataAfterOneChange(benchmark::State& state) {
     Provide<Preferences>(folder.Path());
     DataStorage& data = Shared<DataStorage>();
     data.SaveData();
+    const double start = WallSeconds();
     for ([[maybe_unused]] auto _ : state) {
         ++data.Coin;
         data.SaveData();
     }
+    Report("Saving", "SaveData after one changed field", (WallSeconds() - start) * 1000 / state.iterations(), "ms",
+           AtMost(1));
 }
-BENCHMARK(SaveDataAfterOneChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveDataAfterOneChange)->UseRealTime();
 
 }  // namespace
 }  // namespace pelmora

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/picture_pages.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite_renderer.h"
@@ -89,9 +91,12 @@ TEST_F(RenderTest, PicturesOnShowKeepTheirOwnPlacesWhileOthersComeAndGo) {
         for (const auto& picture : shown) {
             const Texture* page = picture->place.page;
             ASSERT_TRUE(page && glm::all(glm::lessThanEqual(areaOf(*picture).max, Vec2(page->width, page->height))));
-            ASSERT_EQ(std::ranges::count_if(shown, [&](const auto& other) {
-                return other->place.page == page && !areaOf(*other).Intersection(areaOf(*picture)).Empty();
-            }), 1);
+            ASSERT_EQ(std::ranges::count_if(shown,
+                                            [&](const auto& other) {
+                                                return other->place.page == page &&
+                                                       !areaOf(*other).Intersection(areaOf(*picture)).Empty();
+                                            }),
+                      1);
         }
     };
 
