@@ -12,7 +12,7 @@ namespace pelmora::test {
 namespace {
 
 constexpr int kSecondFinger = 1, kRestingFinger = 2;
-constexpr int kRegret = 40;
+constexpr int kRegret = 1000;
 
 constexpr std::array kEmails{"ava@example.com", "nima@example.com", "Sara@example.com"};
 constexpr std::array kNames{"آرش", "Nima", "شیرهای البرز", "WWWWWWWWWWWWWWWWWWWWWWWW", "علی 10 (FC)"};

@@ -8,6 +8,7 @@
 #include "engine/scene/task.h"
 #include "journeys/monkey/checks.h"
 #include "match/soccer_game_control.h"
+#include "online/client_control.h"
 #include "ui/ui_system.h"
 
 namespace pelmora::test {
@@ -42,7 +43,7 @@ const std::vector<Monkey::Action> Monkey::kActions{
     {"type", 700, 0, [](Monkey& monkey) { monkey.m_Hands.FillForm(); }},
     {"wait", 1800, 3000, [](Monkey& monkey) { monkey.Wait(); }},
     {"ad", 1700, 300, [](Monkey& monkey) { monkey.MoveAdOn(); }},
-    {"rival", 900, 900, [](Monkey& monkey) { monkey.m_Rival.Step(); }},
+    {"rival", 200, 900, [](Monkey& monkey) { monkey.m_Rival.Step(); }},
     {"compose", 150, 100, [](Monkey& monkey) { monkey.m_Driver->TheGame().Compose(); }},
     {"resize", 20, 20, [](Monkey& monkey) { monkey.Resize(); }},
     {"clock", 30, 10, [](Monkey& monkey) { monkey.MoveClock(); }},
@@ -50,9 +51,9 @@ const std::vector<Monkey::Action> Monkey::kActions{
     {"shorten the match", 0, 200, [](Monkey& monkey) { monkey.ShortenMatch(); }},
     {"autoplay", 0, 100, [](Monkey& monkey) { monkey.m_Driver->SetAutoplay(monkey.OneIn(2)); }},
     {"network", 40, 40, [](Monkey& monkey) { monkey.ToggleNetwork(); }},
-    {"disturb the services", 2, 2, [](Monkey& monkey) { monkey.DisturbServices(); }},
+    {"disturb the services", 1, 1, [](Monkey& monkey) { monkey.DisturbServices(); }},
     {"restore the services", 12, 12, [](Monkey& monkey) { monkey.RestoreServices(); }},
-    {"restart", 4, 4, [](Monkey& monkey) { monkey.Restart(); }},
+    {"restart", 2, 2, [](Monkey& monkey) { monkey.Restart(); }},
 };
 
 Monkey::Monkey(int seed, bool phone)
@@ -96,6 +97,8 @@ void Monkey::Act() {
 
     m_Trail.Note(fmt::format("{} {}", ++m_Done, action->name));
     action->act(*this);
+    // The monkey never stays in a lobby for long, so the rival has to be quick there.
+    if (m_Driver->SceneName() == kMenuScene && ClientControl::Current->m_IsConnected) m_Rival.Step();
 }
 
 void Monkey::Check() {
@@ -181,7 +184,7 @@ void Monkey::ShortenMatch() {
     SoccerGameControl* match = MatchInPlay();
     if (!match || Shared<GameplayData>().m_TutorialMod) return;
     // It wins more often than not, so as to get through the cups.
-    match->EndPeriodWith(m_Random.Int(0, 8), m_Random.Int(0, 2));
+    match->EndPeriodWith(m_Random.Int(0, 7), m_Random.Int(0, 4));
     match->m_MatchTime -= m_Random.Float(0, 1);
 }
 
