@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/contents.h"
+#include "engine/render/texture.h"
 #include "match/figure/outfit.h"
 #include "support/engine_test.h"
 
@@ -133,14 +134,15 @@ TEST_F(FigureTest, EveryActionEndsByItselfAndEveryMoodAndPoseLasts) {
     }
 }
 
-TEST_F(FigureTest, EveryHeadKitAndAccessorySharesOneTextureSoAllFiguresAreOneDrawCall) {
-    const auto texture = FindPicture("figure/shadow")->texture;
-    for (const auto& player : m_Contents.m_Players) EXPECT_EQ(player.m_HeadSprite->texture, texture) << player.m_ItemID;
+TEST_F(FigureTest, EveryHeadKitAndAccessoryFitsOnASharedPageSoAllFiguresAreOneDrawCall) {
+    EXPECT_TRUE(FindPicture("figure/shadow")->texture->sharesPage);
+    for (const auto& player : m_Contents.m_Players)
+        EXPECT_TRUE(player.m_HeadSprite->texture->sharesPage) << player.m_ItemID;
     for (const auto& kit : m_Contents.m_Kits) {
-        for (const auto& part : kit.m_KitPartSprites) EXPECT_EQ(part->texture, texture) << part->name;
+        for (const auto& part : kit.m_KitPartSprites) EXPECT_TRUE(part->texture->sharesPage) << part->name;
     }
     for (const auto& accessory : m_Contents.m_Accessories) {
-        for (const auto& part : accessory.m_Sprites) EXPECT_EQ(part->texture, texture) << part->name;
+        for (const auto& part : accessory.m_Sprites) EXPECT_TRUE(part->texture->sharesPage) << part->name;
     }
 }
 

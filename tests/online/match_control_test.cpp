@@ -6,6 +6,7 @@
 #include "online/client_control.h"
 #include "online/screens/multi_game_ui.h"
 #include "support/match_test.h"
+#include "ui/localization/people.h"
 
 namespace pelmora::test {
 namespace {
@@ -173,7 +174,7 @@ TEST_F(MatchControlTest, APickedPhrasePopsUpOnTheOwnSideAndTheOnlyLeaveButtonIsT
     const MultiGameUI& overlay = *MultiGameUI::Current;
     EXPECT_TRUE(m_Driver->CanTap("BtnExit"));
     EXPECT_FALSE(m_Driver->CanTap("Btn_ShowExitPanel"));
-    EXPECT_NE(overlay.m_PlayerNameTexts[1]->Text().find(Shared<PlayerData>().m_PlayerName), std::string::npos);
+    EXPECT_EQ(overlay.m_PlayerNameTexts[1]->Text(), ShownName(Shared<PlayerData>().m_PlayerName));
 
     m_Driver->Tap("Btn_OpenMessagePanel");
     m_Driver->Tap("Btn_SelectMessage:2");
