@@ -261,6 +261,8 @@ TEST_F(ShopsTest, EveryWayThroughTheShopEndsAtOneHub) {
         {"ShowCoinShopUI:1", "BtnEarn:2", "BtnExitRewardsPanel"},
         {"ShowCoinShopUI:0", "BtnEarn:5"},
         {"BtnOfflinePractice", "BtnAdd", "BtnPower:1", "BtnClose", "BtnClose"},
+        {"BtnPlayerSquad", "BtnCollection", "BtnAddCoin", "BtnClose"},
+        {"BtnPlayerSquad", "BtnCollection", "BtnClose"},
     };
     for (const Names& way : ways) {
         SCOPED_TRACE(testing::PrintToString(way));

@@ -232,4 +232,9 @@ void SquadUI::BtnExit() {
     SoundGallery::PlaySound("pop1");
 }
 
+void SquadUI::BtnCollection() {
+    UISystem::ShowOnly("InventoryUI");
+    SoundGallery::PlaySound("pop1");
+}
+
 }  // namespace pelmora

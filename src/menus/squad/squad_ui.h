@@ -46,6 +46,8 @@ public:
     void PurchaseSoccerPanelPlayer();
     void BtnBack();
     void BtnExit();
+    /// What of each catalogue list the player owns.
+    void BtnCollection();
 
     bool SelectPlayer(int number, int secondNumber = 0);
     bool SelectKit(int number, int secondNumber = 0);
