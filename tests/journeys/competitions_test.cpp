@@ -130,6 +130,23 @@ TEST_F(CompetitionTest, ADrawGoesThroughAndALostCupStaysLostAfterARestart) {
     EXPECT_EQ(Trophies(), 0);
 }
 
+TEST_F(CompetitionTest, ContinueTappedAgainWhileTheAdHasItsSecondBooksTheMatchOnce) {
+    for (const char* button : {"BtnLeagues", "BtnIranCup", "BtnIranTeam:0"}) Tap(button);
+    const LeagueControl& league = Competitions().m_IranCup;
+    m_Driver->Until(league.ScreenName());
+    ASSERT_NO_FATAL_FAILURE(KickOff());
+    SoccerGameControl::m_Main->m_MatchHalfTimeNum = 1;
+    SoccerGameControl::m_Main->EndPeriodWith(2, 0);
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return m_Driver->CanTap("ContinueCupBtn"); }));
+    m_Driver->TheDevice().m_Internet = true;
+    m_Driver->Tap("ContinueCupBtn");
+    m_Driver->Wait(0.3f);
+    m_Driver->Tap("ContinueCupBtn");
+    m_Driver->Until(league.ScreenName());
+    EXPECT_EQ(league.m_Level, 1);
+    EXPECT_EQ(league.m_Teams1[0].m_Score, 2);
+}
+
 TEST_F(CompetitionTest, ARivalWhoseKitThePlayerHasPutOnPlaysInAnother) {
     for (const char* button : {"BtnOfflineCup", "BtnWatchVideo1", "BtnWatchVideo2"}) Tap(button);
     m_Driver->Wait(1);
