@@ -80,6 +80,11 @@ TEST_P(CampaignTest, IsPlayedToItsPrizeWithARestartAfterEveryRound) {
     for (const char* button : GetParam().entry) Tap(button);
     m_Driver->Until(competition().ScreenName());
     EXPECT_FALSE(m_Driver->IsShown("LeaguesUI"));
+    if (competition().m_TableOnly) {
+        const SquadNumbers& squad = Shared<DataStorage>().m_PlayersNumber;
+        EXPECT_EQ(std::vector(squad.begin(), squad.end()),
+                  competition().KitOf(competition().m_Teams1[0]).m_DefaultPlayers);
+    }
 
     std::set<int> opponents;
     for (int round = 0; round < competition().RoundCount(); ++round) {
