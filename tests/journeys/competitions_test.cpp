@@ -80,6 +80,11 @@ TEST_P(CampaignTest, IsPlayedToItsPrizeWithARestartAfterEveryRound) {
     for (const char* button : GetParam().entry) Tap(button);
     m_Driver->Until(competition().ScreenName());
     EXPECT_FALSE(m_Driver->IsShown("LeaguesUI"));
+    if (competition().m_TableOnly) {
+        const SquadNumbers& squad = Shared<DataStorage>().m_PlayersNumber;
+        EXPECT_EQ(std::vector(squad.begin(), squad.end()),
+                  competition().KitOf(competition().m_Teams1[0]).m_DefaultPlayers);
+    }
 
     std::set<int> opponents;
     for (int round = 0; round < competition().RoundCount(); ++round) {
@@ -128,6 +133,23 @@ TEST_F(CompetitionTest, ADrawGoesThroughAndALostCupStaysLostAfterARestart) {
     Tap("BtnResetCup");
     EXPECT_FALSE(cup.IsUnlocked());
     EXPECT_EQ(Trophies(), 0);
+}
+
+TEST_F(CompetitionTest, ContinueTappedAgainWhileTheAdHasItsSecondBooksTheMatchOnce) {
+    for (const char* button : {"BtnLeagues", "BtnIranCup", "BtnIranTeam:0"}) Tap(button);
+    const LeagueControl& league = Competitions().m_IranCup;
+    m_Driver->Until(league.ScreenName());
+    ASSERT_NO_FATAL_FAILURE(KickOff());
+    SoccerGameControl::m_Main->m_MatchHalfTimeNum = 1;
+    SoccerGameControl::m_Main->EndPeriodWith(2, 0);
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return m_Driver->CanTap("ContinueCupBtn"); }));
+    m_Driver->TheDevice().m_Internet = true;
+    m_Driver->Tap("ContinueCupBtn");
+    m_Driver->Wait(0.3f);
+    m_Driver->Tap("ContinueCupBtn");
+    m_Driver->Until(league.ScreenName());
+    EXPECT_EQ(league.m_Level, 1);
+    EXPECT_EQ(league.m_Teams1[0].m_Score, 2);
 }
 
 TEST_F(CompetitionTest, ARivalWhoseKitThePlayerHasPutOnPlaysInAnother) {

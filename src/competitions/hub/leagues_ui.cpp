@@ -27,11 +27,11 @@ void LeaguesUI::ShowStates() {
 }
 
 void LeaguesUI::BtnOfflineCup() {
-    EnterCup(m_Competitions.m_League_OfflineCup, *m_UnlockCupPanel);
+    EnterCup(m_OfflineCup, *m_UnlockCupPanel);
 }
 
 void LeaguesUI::BtnAsiaCup() {
-    EnterCup(m_Competitions.m_Asia_OfflineCup, *m_UnlockCupPanel);
+    EnterCup(m_OfflineAsiaCupControl, *m_UnlockCupPanel);
 }
 
 void LeaguesUI::ResumeOrPick(LeagueControl& competition, Object& teamPanel) {
@@ -52,7 +52,7 @@ void LeaguesUI::StartLeague(RoundRobinLeague& league, int team) {
 
 void LeaguesUI::BtnEuroCupTeam(int pick) {
     const auto& nations = LeagueControl_EuroCup::kNations;
-    KnockoutCup& cup = m_Competitions.m_EuroCup;
+    KnockoutCup& cup = m_OfflineEuroCupControl;
     cup.m_PlayerTeamID = InList(pick, nations) ? nations[pick] : Shared<DataStorage>().m_KitNumber;
     WearKit(cup.m_PlayerTeamID);
     cup.Start();

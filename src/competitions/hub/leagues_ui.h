@@ -16,19 +16,23 @@ public:
 
     std::vector<Card> m_Cards;
     Handle<Object> m_UnlockCupPanel, m_IranLeagueTeamPanel, m_EnglishLeagueTeamPanel, m_EuroCupTeamPanel;
-    LeagueCollection& m_Competitions = Shared<LeagueCollection>();
+    KnockoutCup& m_OfflineCup = Shared<LeagueCollection>().m_League_OfflineCup;
+    KnockoutCup& m_OfflineAsiaCupControl = Shared<LeagueCollection>().m_Asia_OfflineCup;
+    RoundRobinLeague& m_OfflineIranCupControl = Shared<LeagueCollection>().m_IranCup;
+    RoundRobinLeague& m_OfflineEnglishCupControl = Shared<LeagueCollection>().m_EnglishCup;
+    KnockoutCup& m_OfflineEuroCupControl = Shared<LeagueCollection>().m_EuroCup;
 
     void BtnOfflineCup();
     void BtnAsiaCup();
-    void BtnIranCup() { ResumeOrPick(m_Competitions.m_IranCup, *m_IranLeagueTeamPanel); }
-    void BtnEnglishCup() { ResumeOrPick(m_Competitions.m_EnglishCup, *m_EnglishLeagueTeamPanel); }
-    void BtnEuroCup() { ResumeOrPick(m_Competitions.m_EuroCup, *m_EuroCupTeamPanel); }
+    void BtnIranCup() { ResumeOrPick(m_OfflineIranCupControl, *m_IranLeagueTeamPanel); }
+    void BtnEnglishCup() { ResumeOrPick(m_OfflineEnglishCupControl, *m_EnglishLeagueTeamPanel); }
+    void BtnEuroCup() { ResumeOrPick(m_OfflineEuroCupControl, *m_EuroCupTeamPanel); }
     void BtnBack();
 
     void StartIranCup() { m_IranLeagueTeamPanel->SetActive(true); }
     void StartEnglishCup() { m_EnglishLeagueTeamPanel->SetActive(true); }
-    void BtnIranTeam(int team) { StartLeague(m_Competitions.m_IranCup, team); }
-    void BtnEnglishTeam(int team) { StartLeague(m_Competitions.m_EnglishCup, team); }
+    void BtnIranTeam(int team) { StartLeague(m_OfflineIranCupControl, team); }
+    void BtnEnglishTeam(int team) { StartLeague(m_OfflineEnglishCupControl, team); }
     void BtnEuroCupTeam(int pick);
     void BtnCloseTeamPanel();
 

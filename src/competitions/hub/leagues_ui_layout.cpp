@@ -72,21 +72,20 @@ Widget AddNationPick(LeaguesUI& ui, Widget screen) {
 
 void BuildLeaguesUI(Object& root) {
     auto& ui = root.Add<LeaguesUI>();
-    const LeagueCollection& all = ui.m_Competitions;
     const auto [corner, body] = Page(root, "hub.leagues", ON_TAP(ui, BtnBack), 0.8f);
     AddBalances(corner);
 
     const Widget row = body.Row(18);
-    AddCard(ui, row, ON_TAP(ui, BtnIranCup), all.m_IranCup, Style::Go);
-    AddCard(ui, row, ON_TAP(ui, BtnEnglishCup), all.m_EnglishCup, Style::Clan);
-    AddCard(ui, row, ON_TAP(ui, BtnEuroCup), all.m_EuroCup, Style::Compete);
-    AddCard(ui, row, ON_TAP(ui, BtnAsiaCup), all.m_Asia_OfflineCup, Style::Danger);
-    AddCard(ui, row, ON_TAP(ui, BtnOfflineCup), all.m_League_OfflineCup, Style::Reward);
+    AddCard(ui, row, ON_TAP(ui, BtnIranCup), ui.m_OfflineIranCupControl, Style::Go);
+    AddCard(ui, row, ON_TAP(ui, BtnEnglishCup), ui.m_OfflineEnglishCupControl, Style::Clan);
+    AddCard(ui, row, ON_TAP(ui, BtnEuroCup), ui.m_OfflineEuroCupControl, Style::Compete);
+    AddCard(ui, row, ON_TAP(ui, BtnAsiaCup), ui.m_OfflineAsiaCupControl, Style::Danger);
+    AddCard(ui, row, ON_TAP(ui, BtnOfflineCup), ui.m_OfflineCup, Style::Reward);
 
     const Widget screen(root);
-    ui.m_IranLeagueTeamPanel =
-        AddClubPick(ui, screen, all.m_IranCup, Style::Go, [&](int pick) { return ON_TAP(ui, BtnIranTeam, pick); });
-    ui.m_EnglishLeagueTeamPanel = AddClubPick(ui, screen, all.m_EnglishCup, Style::Clan,
+    ui.m_IranLeagueTeamPanel = AddClubPick(ui, screen, ui.m_OfflineIranCupControl, Style::Go,
+                                           [&](int pick) { return ON_TAP(ui, BtnIranTeam, pick); });
+    ui.m_EnglishLeagueTeamPanel = AddClubPick(ui, screen, ui.m_OfflineEnglishCupControl, Style::Clan,
                                               [&](int pick) { return ON_TAP(ui, BtnEnglishTeam, pick); });
     ui.m_EuroCupTeamPanel = AddNationPick(ui, screen);
     ui.m_UnlockCupPanel = AddUnlockCupPanel(screen);

@@ -79,7 +79,17 @@ bool KnockoutCup::RestoreRun() {
         if (!InList(entry, round)) return false;
         round[entry].m_PlayerTeam = true;
         if (!AreValidTeams(round)) return false;
-        if (level > 0) entry = 2 * entry + (Round(level - 1)[2 * entry].m_TeamNum == round[entry].m_TeamNum ? 0 : 1);
+        if (level == 0) break;
+        // A side reaches a round only from its tie in the one before.
+        const LeagueTeams& earlier = Round(level - 1);
+        const int team = round[entry].m_TeamNum;
+        if (earlier[2 * entry].m_TeamNum == team) {
+            entry = 2 * entry;
+        } else if (earlier[2 * entry + 1].m_TeamNum == team) {
+            entry = 2 * entry + 1;
+        } else {
+            return false;
+        }
     }
     return true;
 }
