@@ -61,6 +61,7 @@ void CheckLanguages() {
         }
     }
     Font::Fallback();
+    Font::Symbols();
 }
 
 }  // namespace

@@ -80,8 +80,23 @@ TEST_F(TextTest, TheCaretMovesWithTheDirectionOfEachRun) {
 TEST_F(TextTest, BrokenBytesAndUnknownCharactersAreCountedAndDoNoHarm) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("aپ€😀")), "aپ€😀");
     EXPECT_EQ(DecodeUtf8("a\xd9"), U"a\ufffd");
-    EXPECT_EQ(Line("علی 😀").missingGlyphs, 1);
+    EXPECT_EQ(Line("علی \U000F0000").missingGlyphs, 1);
     EXPECT_GT(Line("\xff\x80\xf0\x9f").width, 0);
+}
+
+TEST_F(TextTest, PictographsComeFromTheirOwnFontAndLeaveTheWordsAroundThemAlone) {
+    const TextLine line = Line("⚽ گل😀 👍🏽 👨\u200d👩\u200d👧");
+    EXPECT_EQ(line.missingGlyphs, 0);
+    std::u32string pictured;
+    for (const Glyph& glyph : line.glyphs) {
+        const char32_t c = line.text[glyph.character];
+        if (glyph.font == &Font::Symbols()) pictured += c;
+        if (c == U'گ') {
+            EXPECT_EQ(glyph.font, &m_Font);
+        }
+    }
+    std::ranges::sort(pictured);
+    EXPECT_EQ(pictured, U"⚽👍👨😀") << "one picture for the family and one for the toned hand";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ from files import ASSETS, BakeError, Cache, Output
 FONTS = {
     "Lalezar.ttf": "@expo-google-fonts/lalezar/Lalezar_400Regular.ttf",
     "Vazirmatn.ttf": "vazirmatn/fonts/ttf/Vazirmatn-SemiBold.ttf",
+    "Emoji.ttf": "@expo-google-fonts/noto-emoji/600SemiBold/NotoEmoji_600SemiBold.ttf",
 }
 BAKED_FOLDERS = {"art", "sounds", "fonts"}
 

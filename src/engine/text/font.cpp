@@ -45,6 +45,10 @@ const Font& Font::Fallback() {
     return Named("Vazirmatn");
 }
 
+const Font& Font::Symbols() {
+    return Named("Emoji");
+}
+
 Font::Font(FT_LibraryRec_* library, const std::string& path) : m_Library(library) {
     for (FT_Face* face : {&m_ShapingFace, &m_RasterFace}) {
         if (FT_New_Face(library, path.c_str(), 0, face) != 0) throw DataError(path + ": not a readable font");

@@ -25,6 +25,8 @@ public:
     static const Font& Named(std::string_view name);
     /// What is used for a word that a label's own font cannot spell.
     static const Font& Fallback();
+    /// What draws the pictographs, such as a player may put into a name, that neither text font has.
+    static const Font& Symbols();
 
     Font(FT_LibraryRec_* library, const std::string& path);
 

@@ -46,7 +46,7 @@ public:
     Shaper(std::u32string_view line, const Font& font, bool rightToLeft) : m_Text(line.begin(), line.end()) {
         for (auto& c : m_Text) {
             if (!font.Has(c)) c = PlainLetter(c);
-            if (IsInvisible(c) || font.Has(c) || Font::Fallback().Has(c)) continue;
+            if (IsInvisible(c) || font.Has(c) || Font::Fallback().Has(c) || Font::Symbols().Has(c)) continue;
             c = kStandIn;
             ++m_Missing;
         }
@@ -58,10 +58,11 @@ public:
         raqm_set_freetype_face(m_Raqm.get(), font.ShapingFace());
         // A whole word changes font, or its letters would not join.
         ForEachPiece(line, U' ', [&](std::size_t start, std::size_t length) {
-            const auto spelt = [&](char32_t c) { return IsInvisible(c) || font.Has(c); };
+            const auto spelt = [&](char32_t c) { return IsInvisible(c) || font.Has(c) || IsSymbol(font, c); };
             if (std::ranges::all_of(std::span(m_Text).subspan(start, length), spelt)) return;
             raqm_set_freetype_face_range(m_Raqm.get(), Font::Fallback().ShapingFace(), start, length);
         });
+        SetSymbolRuns(font);
         m_LaidOut = raqm_layout(m_Raqm.get());
     }
 
@@ -69,8 +70,10 @@ public:
         std::size_t count = 0;
         const raqm_glyph_t* glyphs = m_LaidOut ? raqm_get_glyphs(m_Raqm.get(), &count) : nullptr;
         for (const auto& glyph : std::span(glyphs, count)) {
-            line.glyphs.push_back({glyph.ftface == font.ShapingFace() ? &font : &Font::Fallback(), glyph.index,
-                                   glyph.cluster,
+            const Font* drawnIn = glyph.ftface == font.ShapingFace()              ? &font
+                                  : glyph.ftface == Font::Symbols().ShapingFace() ? &Font::Symbols()
+                                                                                  : &Font::Fallback();
+            line.glyphs.push_back({drawnIn, glyph.index, glyph.cluster,
                                    Vec2(line.width, 0) + Vec2(glyph.x_offset, glyph.y_offset) * kEmsPerUnit});
             line.width += static_cast<float>(glyph.x_advance) * kEmsPerUnit;
             if (m_Text[glyph.cluster] == U' ' && &font != &Font::Fallback()) line.width += kExtraBlank;
@@ -85,6 +88,20 @@ public:
     }
 
 private:
+    static bool IsSymbol(const Font& font, char32_t c) {
+        return !font.Has(c) && !Font::Fallback().Has(c) && Font::Symbols().Has(c);
+    }
+
+    /// A pictograph keeps the joiners and selectors that follow it, which may make one picture of several.
+    void SetSymbolRuns(const Font& font) {
+        bool inRun = false;
+        for (std::size_t at = 0; at < m_Text.size(); ++at) {
+            const char32_t c = m_Text[at];
+            inRun = IsSymbol(font, c) || (inRun && IsInvisible(c));
+            if (inRun) raqm_set_freetype_face_range(m_Raqm.get(), Font::Symbols().ShapingFace(), at, 1);
+        }
+    }
+
     std::vector<std::uint32_t> m_Text;
     std::unique_ptr<raqm_t, decltype(&raqm_destroy)> m_Raqm{raqm_create(), &raqm_destroy};
     int m_Missing = 0;
