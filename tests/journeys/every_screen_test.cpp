@@ -18,6 +18,7 @@ protected:
     /// Checks what is shown, and the texts of the hidden panels too.
     static void Inspect(Object& object) {
         if (auto* label = object.Get<Label>(); label && !label->Text().empty()) {
+            EXPECT_FALSE(label->Text().starts_with("MISSING LANG:")) << label->Text();
             for (const auto& line : LayOutText(label->Text(), *label->style.font).lines) {
                 EXPECT_EQ(line->missingGlyphs, 0) << label->Text();
             }
@@ -48,6 +49,8 @@ protected:
 TEST_P(EveryScreenTest, OpensWithNothingMissingOrOutOfReach) {
     m_Options.device.m_Internet = false;
     StartAsRegular();
+    // Stored too, or the picker of the next scene would bring back the language of the save.
+    Shared<Preferences>().SetText(LanguageSwitcher::CurrentLanguageKey, GetParam());
     SwitchLanguage(GetParam());
     Shared<DataStorage>().Coin = 25000;
 

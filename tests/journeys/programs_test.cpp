@@ -25,7 +25,7 @@ protected:
     Outcome RunProgram(const std::string& program, const std::string& input = "") const {
         std::ofstream(m_Folder.Path() + "/input") << input;
         const std::string command = fmt::format(
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' '{1}' --data-dir '{2}' "
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR '{1}' --data-dir '{2}' "
             "--settings '{3}' <'{0}/input' 2>&1",
             m_Folder.Path(), m_Programs + program, m_Options.game.dataFolder, m_Options.game.settingsFile);
         FILE* pipe = popen(command.c_str(), "r");

@@ -15,14 +15,30 @@ using SpareComponentTest = EngineTest;
 TEST_F(SpareComponentTest, MotionsFollowTheGameClock) {
     const Object &rocked = Make<UIAnimation_Shake_A>().Owner(), &swollen = Make<UIAnimation_Shake_B>().Owner(),
                  &spun = Make<UIAnimation_Spin>().Owner();
+    // Depth goes by the height in the world, also under a parent that has moved.
+    Object& carrier = SceneRoot().AddChild("carrier", {0, 30, 0});
+    Object& walker = carrier.AddChild("walker");
+    walker.Add<ZDepthUpdate>().ZOffset = 0.5f;
     const struct {
-        float wait, rock, size, spin;
-    } moments[] = {{0.15f, 9.975f, 1.0997f, 1.5f}, {0.35f, -9.589f, 0.9041f, 5}, {0.5f, -5.44f, 0.9456f, 10}};
-    for (const auto& [wait, rock, size, spin] : moments) {
+        float wait, rock, size, spin, height;
+    } moments[] = {
+        {0.15f, 9.975f, 1.0997f, 1.5f, -4}, {0.35f, -9.589f, 0.9041f, 5, 12}, {0.5f, -5.44f, 0.9456f, 10, 0}};
+    for (const auto& [wait, rock, size, spin, height] : moments) {
+        walker.position.y = height;
         RunSeconds(wait);
         EXPECT_NEAR(rocked.rotation.z, rock, 0.01f);
         EXPECT_NEAR(swollen.scale.y, size, 0.001f);
         EXPECT_NEAR(spun.rotation.z, spin, 0.01f);
+        EXPECT_FLOAT_EQ(walker.WorldPosition().z, 30 + height + 0.5f);
+    }
+}
+
+TEST_F(SpareComponentTest, TheSpeedGoesRoundItsThreeStepsAndLeavesAnyOtherAlone) {
+    auto& control = Make<GameSpeedControl>();
+    for (const auto& [before, after] : {std::pair(1.f, 1.5f), {1.5f, 2.f}, {2.f, 1.f}, {3.f, 3.f}, {0.f, 0.f}}) {
+        control.m_Speed = before;
+        control.ToggleSpeed();
+        EXPECT_EQ(control.m_Speed, after) << before;
     }
 }
 

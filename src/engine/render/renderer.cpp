@@ -17,6 +17,7 @@ namespace {
 constexpr int kBytesPerPixel = 4;
 constexpr Vec2 kSmallestWindow{640, 360};
 constexpr float kLargestShareOfDesktop = 0.9f;
+constexpr const char* kNoDisplay = "no display: neither X11 nor Wayland can be reached";
 
 // Frames after which a baked texture that is not wanted gives its memory back.
 constexpr std::uint64_t kTransientFrames = 2, kIdleFrames = 120;
@@ -38,6 +39,12 @@ void DivideByAlpha(Bitmap& bitmap) {
     }
 }
 
+/// Without any of these no window can open, and asking SDL anyway only adds the libraries' own complaints.
+bool CanReachADisplay() {
+    return SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") ||
+           SDL_getenv("XDG_RUNTIME_DIR");
+}
+
 void SetIcon(SDL_Window* window, const PictureData& icon) {
     const Surface surface(IMG_Load(icon.texture->files.front().c_str()), &SDL_FreeSurface);
     if (surface) SDL_SetWindowIcon(window, surface.get());
@@ -56,11 +63,12 @@ void Renderer::OpenWindow(const std::string& title, const Picture& icon) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    if (!CanReachADisplay()) throw std::runtime_error(kNoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
     // With no display SDL falls back to a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        throw std::runtime_error("no display: neither X11 nor Wayland can be reached");
+        throw std::runtime_error(kNoDisplay);
     }
 
     Vec2 size = ScreenSize();
