@@ -38,6 +38,7 @@ int KitToWear(int kit, int ownKit) {
 void Enrol(TeamControl& team, int kit, int wornKit, const SquadNumbers& squad) {
     const Contents& contents = Shared<Contents>();
     team.m_KitData = &contents.m_Kits.at(kit);
+    team.m_WornKit = &contents.m_Kits.at(wornKit);
     for (int i = 0; i < kSquadSize; ++i) team.m_PlayerData[i] = &contents.m_Players.at(squad[i]);
 
     TeamCreator& creator = *TeamCreator::m_Main;
