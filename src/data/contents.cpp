@@ -93,6 +93,7 @@ void Read(const DataNode& node, item::Kit& kit) {
     ReadBase(node, kit);
     ReadOptional(node, "m_BodyBasePrafab", kit.m_BodyBasePrafab);
     ReadOptional(node, "m_ShirtIcon", kit.m_ShirtIcon);
+    if (node.Has("look")) ReadOptional(node["look"], "shirt", kit.m_ShirtColor);
     ReadOptional(node, "m_TeamName", kit.m_TeamName);
     ReadOptional(node, "m_DefaultPlayers", kit.m_DefaultPlayers);
     Read(node["m_KitPartSprites"], kit.m_KitPartSprites);

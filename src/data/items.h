@@ -49,7 +49,8 @@ struct Kit : ScriptableObjBase {
     static constexpr int kPartCount = 5;
 
     TemplateName m_BodyBasePrafab;
-    Picture m_ShirtIcon;  ///< the shirt itself; m_Icon is the crest or flag
+    Picture m_ShirtIcon;          ///< the shirt itself; m_Icon is the crest or flag
+    Color m_ShirtColor = kWhite;  ///< what the shirt looks like from afar
     std::string m_TeamName;
     std::vector<int> m_DefaultPlayers;  ///< a league side's three, as numbers in Contents::m_Players; else empty
     std::array<Picture, kPartCount> m_KitPartSprites;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "ads/app_metrica_loging_events.h"
 #include "data/asia_cup_squad.h"
 #include "engine/scene/scene.h"
@@ -13,21 +16,33 @@ namespace {
 constexpr int kAsiaCupKit = 10;
 constexpr SquadNumbers kTutorialOpponents{11, 3, 4};
 
-/// Both sides may bring the same kit: two newcomers online, or a player who has changed into a cup rival's. The other
-/// side is then seen in a change kit.
-int UnlikeKit(int kit, int ownKit) {
-    constexpr int kChangeKit = 5, kSecondChangeKit = 0;
-    if (kit != ownKit) return kit;
-    return ownKit == kChangeKit ? kSecondChangeKit : kChangeKit;
+/// Shirts closer than this in colour are hard to tell apart at a glance.
+constexpr float kLeastShirtContrast = 0.3f;
+
+float Contrast(const item::Kit& one, const item::Kit& other) {
+    const Color gap = one.m_ShirtColor - other.m_ShirtColor;
+    return std::sqrt(gap.r * gap.r + gap.g * gap.g + gap.b * gap.b);
 }
 
-void Enrol(TeamControl& team, int kit, const SquadNumbers& squad) {
+/// Both sides may bring shirts of one colour: two newcomers online, a player who has changed into a cup rival's, or
+/// two red sides. The other side is then seen in whichever change kit stands out most.
+int KitToWear(int kit, int ownKit) {
+    constexpr std::array kChangeKits{0, 1, 4, 5};
+    const auto& kits = Shared<Contents>().m_Kits;
+    const item::Kit& own = kits.at(ownKit);
+    if (Contrast(kits.at(kit), own) >= kLeastShirtContrast) return kit;
+    return *std::ranges::max_element(kChangeKits, {}, [&](int change) { return Contrast(kits.at(change), own); });
+}
+
+/// The side keeps its own kit's crest and name whatever it wears.
+void Enrol(TeamControl& team, int kit, int wornKit, const SquadNumbers& squad) {
     const Contents& contents = Shared<Contents>();
     team.m_KitData = &contents.m_Kits.at(kit);
+    team.m_WornKit = &contents.m_Kits.at(wornKit);
     for (int i = 0; i < kSquadSize; ++i) team.m_PlayerData[i] = &contents.m_Players.at(squad[i]);
 
     TeamCreator& creator = *TeamCreator::m_Main;
-    creator.m_KitNum = kit;
+    creator.m_KitNum = wornKit;
     creator.m_PlayerNums = squad;
     team.m_Players = creator.CreateTeam();
 }
@@ -101,13 +116,14 @@ void SoccerGameControl::CreateSquads() {
     TeamControl &own = OwnTeam(), &other = *own.m_OtherTeam;
     const bool inAsiaCup = m_GameplayData.m_MatchMode == MatchModes::AsiaCup;
     if (inAsiaCup) {
-        Enrol(own, kAsiaCupKit, kAsiaCupSquad);
+        Enrol(own, kAsiaCupKit, kAsiaCupKit, kAsiaCupSquad);
         if (m_AsiaCupKit) own.m_KitData = &m_AsiaCupKit();
     } else {
-        Enrol(own, m_DataStorage.m_KitNumber, m_DataStorage.m_PlayersNumber);
+        Enrol(own, m_DataStorage.m_KitNumber, m_DataStorage.m_KitNumber, m_DataStorage.m_PlayersNumber);
     }
     const int ownKit = creator.m_KitNum;
-    Enrol(other, UnlikeKit(m_OpponentData.m_KitNum, ownKit), m_OpponentData.m_PlayersNum);
+    const int otherKit = m_OpponentData.m_KitNum;
+    Enrol(other, otherKit, KitToWear(otherKit, ownKit), m_OpponentData.m_PlayersNum);
     if (inAsiaCup && m_AsiaCupRivalKit) other.m_KitData = &m_AsiaCupRivalKit();
 
     own.m_ControlType = ControlType::Touch;

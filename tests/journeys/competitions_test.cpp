@@ -157,7 +157,7 @@ TEST_F(CompetitionTest, ARivalWhoseKitThePlayerHasPutOnPlaysInAnother) {
     m_Driver->Wait(1);
     Shared<DataStorage>().m_KitNumber = Competitions().m_League_OfflineCup.m_TeamData2.m_TeamNum;
     ASSERT_NO_FATAL_FAILURE(KickOff());
-    EXPECT_NE(SoccerGameControl::m_Main->m_Teams[0]->m_KitData, SoccerGameControl::m_Main->m_Teams[1]->m_KitData);
+    EXPECT_NE(SoccerGameControl::m_Main->m_Teams[0]->m_WornKit, SoccerGameControl::m_Main->m_Teams[1]->m_WornKit);
 }
 
 TEST_F(CompetitionTest, OnAPhoneTwoWholeVideosOfItsOwnPlacementOpenACup) {

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
+#include "match/figure/player_body.h"
 #include "match/pitch/camera_control.h"
 #include "match/pitch/field.h"
 #include "match/powers/powers_control.h"
@@ -59,6 +63,35 @@ TEST_F(GameControlTest, TheAsiaCupFieldsItsOwnSquad) {
     OpenMatch();
     EXPECT_EQ(Player(0, 0).m_PlayerData, &Shared<Contents>().m_Players[17]);
     EXPECT_EQ(Player(0, 2).m_PlayerData, &Shared<Contents>().m_Players[33]);
+}
+
+TEST_F(GameControlTest, ARivalInShirtsLikeOursChangesKitButKeepsItsCrest) {
+    const auto& kits = Shared<Contents>().m_Kits;
+    const auto shirtOf = [](int team) {
+        const Object& figure = *Player(team, 1).m_DirectionBase->Children().front();
+        // The third part is the shirt.
+        return figure.Get<PlayerBody>()->m_KitParts[2]->picture;
+    };
+    const auto colourGap = [&](int one, int other) {
+        const Color gap = kits[one].m_ShirtColor - kits[other].m_ShirtColor;
+        return std::hypot(gap.r, gap.g, gap.b);
+    };
+    constexpr int kRed = 0, kBlue = 1, kAnotherRed = 35;
+    ASSERT_LT(colourGap(kRed, kAnotherRed), 0.2f) << "the catalogue no longer has two red sides";
+    Shared<DataStorage>().m_KitNumber = kRed;
+    for (const int rival : {kBlue, kRed, kAnotherRed}) {
+        Shared<OpponentData>().m_KitNum = rival;
+        OpenMatch();
+        EXPECT_EQ(Match().m_Teams[1]->m_KitData, &kits[rival]);
+        const auto worn =
+            std::ranges::find(kits, shirtOf(1), [](const item::Kit& kit) { return kit.m_KitPartSprites[1]; });
+        ASSERT_NE(worn, kits.end());
+        if (rival == kBlue) {
+            EXPECT_EQ(worn - kits.begin(), kBlue);
+        }
+        EXPECT_GT(colourGap(static_cast<int>(worn - kits.begin()), kRed), 0.5f) << rival;
+        EXPECT_EQ(shirtOf(0), kits[kRed].m_KitPartSprites[1]);
+    }
 }
 
 TEST_F(GameControlTest, AGoalCountsOnceStopsTheClockAndWaitsOutAPause) {

@@ -147,7 +147,7 @@ TEST_F(MatchControlTest, AnOpponentInThePlayersOwnKitIsSeenInAnother) {
         Shared<DataStorage>().m_KitNumber = Shared<OpponentData>().m_KitNum = kit;
         OpenMatch(GameModes::Multiplayer);
         EXPECT_EQ(Match().OwnTeam().m_KitData, &Shared<Contents>().m_Kits[kit]);
-        EXPECT_NE(Match().m_Teams[0]->m_KitData, Match().m_Teams[1]->m_KitData);
+        EXPECT_NE(Match().m_Teams[0]->m_WornKit, Match().m_Teams[1]->m_WornKit);
     }
 }
 

@@ -31,6 +31,8 @@ public:
     Color m_TeamColor;
     int m_DataSendCounter = 0;
     const item::Kit* m_KitData = nullptr;
+    /// What its field players wear; m_KitData gives its crest and name.
+    const item::Kit* m_WornKit = nullptr;
     std::array<const item::Player*, kSquadSize> m_PlayerData{};
 
     void SetPlayersInitData();
