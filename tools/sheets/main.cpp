@@ -110,9 +110,9 @@ public:
         for (const Clip& clip : kClips) {
             for (int frame = 0; frame < kStripFrames; ++frame) {
                 const Outfit outfit{.kit = 12, .footballer = clip.keeper ? 0 : 4, .slot = clip.keeper ? 0 : 1};
-                PlayerBody& body = Pose(outfit, clip, kMovingView);
+                Pose(outfit, clip, kMovingView);
                 Run(clip.seconds * static_cast<float>(frame) / kStripFrames);
-                Capture(body, std::filesystem::path("clips") / clip.name / fmt::format("{}.png", frame));
+                Capture(std::filesystem::path("clips") / clip.name / fmt::format("{}.png", frame));
             }
         }
     }
@@ -126,33 +126,34 @@ public:
                 parts[layer] = random.Int(0, static_cast<int>(m_Contents.m_AvatarPartList[layer].m_Parts.size()));
             }
             avatars.Dress(parts);
-            Write(*Bitmap::FromPng(avatars.GenerateBytes()), m_Folder / Numbered("avatars", number, "avatar"));
+            Write(avatars.renderTexture->Capture(), m_Folder / Numbered("avatars", number, "avatar"));
         }
     }
 
 private:
-    PlayerBody& Pose(const Outfit& outfit, const Clip& clip, const Rect& view) {
+    /// A figure of its own, in the state that leads to the clip, which has just been triggered.
+    void Pose(const Outfit& outfit, const Clip& clip, const Rect& view) {
         Object& stage = SceneRoot().AddChild("sheet");
+        m_Stage = stage;
         m_Target = stage.Add<RenderTarget>(view, kFigurePixels, kFigurePixels);
-        PlayerBody& body = CreateFigure(outfit, stage);
+        const PlayerBody& body = CreateFigure(outfit, stage);
         body.m_Animator->SetBool("is-goalkeeper", clip.keeper);
         body.m_Animator->SetBool("hold-ball", clip.holding);
         body.m_Animator->SetFloat("run-blend", clip.pace);
         // Settles into the footballer's state before the clip starts.
         Run(0.5f);
         if (clip.trigger) body.m_Animator->SetTrigger(clip.trigger);
-        return body;
     }
 
     void Shoot(const Outfit& outfit, const char* trigger, float seconds, const std::filesystem::path& file) {
-        PlayerBody& body = Pose(outfit, {"", outfit.slot == 0, false, 0, trigger, 0}, kStandingView);
+        Pose(outfit, {"", outfit.slot == 0, false, 0, trigger, 0}, kStandingView);
         Run(seconds);
-        Capture(body, file);
+        Capture(file);
     }
 
-    void Capture(PlayerBody& body, const std::filesystem::path& file) {
+    void Capture(const std::filesystem::path& file) {
         Write(m_Target->Capture(), m_Folder / file);
-        body.Owner().Parent()->Destroy();
+        m_Stage->Destroy();
         m_Driver.Frame();
     }
 
@@ -160,6 +161,7 @@ private:
 
     Driver& m_Driver;
     std::filesystem::path m_Folder;
+    Handle<Object> m_Stage;
     Handle<RenderTarget> m_Target;
     const Contents& m_Contents = Shared<Contents>();
 };
