@@ -7,7 +7,7 @@ import pathlib
 from PIL import Image, ImageDraw
 
 WIDTH, CAPTION, MARGIN, BACKGROUND = 1600, 16, 4, "#7f93b8"
-CLIPS_TO_A_SHEET = 9
+CLIPS_TO_A_SHEET, LABEL_WIDTH = 9, 120
 
 
 def frame_number(file):
@@ -31,7 +31,7 @@ def grid(cells):
 def strips(clips):
     """One row to a clip, its frames from left to right."""
     frames = max(len(list(clip.glob("*.png"))) for clip in clips)
-    side = (WIDTH - 120) // frames
+    side = (WIDTH - LABEL_WIDTH) // frames
     sheet = Image.new("RGBA", (WIDTH, side * len(clips)), BACKGROUND)
     pen = ImageDraw.Draw(sheet)
     for row, clip in enumerate(clips):
@@ -39,7 +39,7 @@ def strips(clips):
         for column, file in enumerate(sorted(clip.glob("*.png"), key=frame_number)):
             picture = Image.open(file).convert("RGBA")
             picture.thumbnail((side, side))
-            sheet.alpha_composite(picture, (120 + column * side, row * side))
+            sheet.alpha_composite(picture, (LABEL_WIDTH + column * side, row * side))
     return sheet
 
 
