@@ -50,8 +50,8 @@ def main():
     for part in sorted(path for path in folder.iterdir() if path.is_dir()):
         clips = sorted(path for path in part.iterdir() if path.is_dir())
         if clips:
-            for page in range(0, len(clips), CLIPS_TO_A_SHEET):
-                save(strips(clips[page:page + CLIPS_TO_A_SHEET]), folder / f"{part.name}-{page // CLIPS_TO_A_SHEET + 1}.png")
+            for number, first in enumerate(range(0, len(clips), CLIPS_TO_A_SHEET), 1):
+                save(strips(clips[first:first + CLIPS_TO_A_SHEET]), folder / f"{part.name}-{number}.png")
         else:
             files = sorted(part.glob("*.png"))
             save(grid([(file.stem, Image.open(file).convert("RGBA")) for file in files]), folder / f"{part.name}.png")
