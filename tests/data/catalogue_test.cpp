@@ -25,26 +25,36 @@ protected:
 
 enum class Currency { Coins, Gems };
 
+/// Two entries with one picture look the same in every list; the two Iran kits share their flag.
+const std::set<std::string> kSharedIcons{"crests/iran"};
+
 template <class Items>
 void ExpectShelf(const Items& items, std::size_t least, Currency currency) {
     ASSERT_GE(items.size(), least);
     EXPECT_TRUE(items[0].m_UnlockedAtStart) << items[0].m_ItemID << " is a new player's choice";
-    std::set<std::string> ids, farsi, english{"none"};
+    std::set<std::string> ids, farsi, english{"none"}, icons;
     for (const ScriptableObjBase& item : items) {
         SCOPED_TRACE(item.m_ItemID);
         EXPECT_TRUE(ids.insert(item.m_ItemID).second);
         EXPECT_TRUE(farsi.insert(item.m_TitleFarsi).second);
         EXPECT_TRUE(english.insert(item.m_TitleEnglish).second);
         EXPECT_THAT(item.m_TitleFarsi, testing::Not(testing::AnyOf("none", HasSubstr("ي"), HasSubstr("ك"))));
-        EXPECT_TRUE(item.m_Icon);
+        ASSERT_TRUE(item.m_Icon);
+        EXPECT_TRUE(icons.insert(item.m_Icon->name).second || kSharedIcons.contains(item.m_Icon->name));
         if (item.m_UnlockedAtStart) continue;
         EXPECT_EQ(item.SoldForGems(), currency == Currency::Gems);
         EXPECT_GT(item.SoldForGems() ? item.m_PriceInGem : item.m_PriceInCoin, 0);
     }
 }
 
-TEST_F(Catalogue, EveryListIsLongEnoughAndSoldForItsCurrency) {
+TEST_F(Catalogue, EveryListIsLongEnoughWithPicturesOfItsOwnAndSoldForItsCurrency) {
     ExpectShelf(m_Contents.m_Kits, 57, Currency::Gems);
+    ExpectShelf(m_Contents.m_GKKits, m_Contents.m_Kits.size(), Currency::Gems);
+    std::set<std::string> shirts;
+    for (const auto* kits : {&m_Contents.m_Kits, &m_Contents.m_GKKits}) {
+        for (const item::Kit& kit : *kits)
+            EXPECT_TRUE(shirts.insert(kit.m_KitPartSprites[1]->name).second) << kit.m_ItemID;
+    }
     ExpectShelf(m_Contents.m_Players, 36, Currency::Coins);
     ExpectShelf(m_Contents.m_Stadiums, 6, Currency::Coins);
     ExpectShelf(m_Contents.m_Balls, 8, Currency::Gems);
@@ -55,7 +65,11 @@ TEST_F(Catalogue, EveryListIsLongEnoughAndSoldForItsCurrency) {
     for (const auto& accessory : m_Contents.m_Accessories)
         worn[static_cast<int>(accessory.m_Type)] += !accessory.m_Sprites.empty();
     EXPECT_THAT(worn, testing::Each(testing::Ge(3)));
-    for (const auto& layer : m_Contents.m_AvatarPartList) EXPECT_GE(layer.m_Parts.size(), 4);
+    for (const auto& layer : m_Contents.m_AvatarPartList) {
+        EXPECT_THAT(layer.m_Parts.size(), testing::AllOf(testing::Ge(4), testing::Le(12))) << layer.m_TitleEnglish;
+        std::set<Picture> parts;
+        for (const auto& part : layer.m_Parts) EXPECT_TRUE(parts.insert(part.m_PartSprite).second) << part.m_ItemID;
+    }
     EXPECT_GE(m_Contents.m_PlayerAvatars.size(), 12);
     EXPECT_GE(m_Contents.m_RandomPlayerNames.size(), 30);
     EXPECT_GE(m_Contents.m_ChatMessages.size(), 8);

@@ -2,6 +2,7 @@
 
 #include "engine/render/picture_pages.h"
 #include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
@@ -69,6 +70,20 @@ TEST_F(RenderTest, OnlyASolidQuadOverTheWholePictureDropsWhatLiesUnderIt) {
     EXPECT_TRUE(keepsGround("ui/glow", whole, {}, 1));
     EXPECT_TRUE(keepsGround("ui/white", {Vec2(0), {1000, 999}}, {}, 1));
     EXPECT_TRUE(keepsGround("ui/white", Rect::Around(Vec2(0), Vec2(1000)), Affine::Of(Vec2(500), 45), 1));
+}
+
+TEST_F(RenderTest, AStadiumMakesWayForTheNextEvenIfItWasShownForOneFrameOnly) {
+    Renderer& renderer = Shared<Renderer>();
+    DrawList list;
+    for (const char* stadium : {"stadiums/arena", "stadiums/forest", "stadiums/desert", "stadiums/desert"}) {
+        list.Reset({160, 90});
+        list.Add(*FindPicture(stadium), Affine::Of(Vec2(80, 45), 0, Vec2(0.05f)));
+        renderer.Present(list, kClear);
+        EXPECT_EQ(renderer.TransientTextures(), 1) << stadium;
+    }
+    list.Reset({160, 90});
+    for (int frame = 0; frame < 3; ++frame) renderer.Present(list, kClear);
+    EXPECT_EQ(renderer.TransientTextures(), 0);
 }
 
 TEST_F(RenderTest, PicturesOnShowKeepTheirOwnPlacesWhileOthersComeAndGo) {

@@ -198,6 +198,8 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
     }
     auto* uploaded = static_cast<SDL_Texture*>(texture.m_Uploaded);
     if (uploaded) UpdateTexture(m_Renderer, uploaded, texture);
+    // This frame's wish is met here; left standing, it would keep the texture a frame longer than it is shown.
+    texture.wanted = false;
     texture.m_LastWanted = m_Frame;
     return uploaded;
 }
