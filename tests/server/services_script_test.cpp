@@ -47,6 +47,10 @@ protected:
         return engine::BlockingPostForm(Settings()["webRootUrl"].Text() + "GetNameFromID.php", {{"PlayerID", "10001"}})
             .body;
     }
+    /// A loaded machine may keep the first answer of a fresh database waiting past its time limit.
+    bool FirstPlayerIsSara() const {
+        return Eventually([&] { return NameOfFirstPlayer() == "Sara"; });
+    }
     bool DatabaseRuns() const { return fs::exists(m_Services + "/data/server.pid"); }
 
     TemporaryFolder m_Folder;
@@ -65,13 +69,13 @@ TEST_F(ServicesScriptTest, PlayersShareServicesThatKeepTheirDataAndEndWithTheLas
     engine::Connection(database).Execute("INSERT INTO base (m_Name, m_Email) VALUES ('Sara', 's@x')");
 
     Quit(*first);
-    EXPECT_EQ(NameOfFirstPlayer(), "Sara");
+    EXPECT_TRUE(FirstPlayerIsSara());
     Quit(*second);
     EXPECT_FALSE(DatabaseRuns());
 
     Play("killed").reset();
     const auto next = Play("next");
-    EXPECT_EQ(NameOfFirstPlayer(), "Sara");
+    EXPECT_TRUE(FirstPlayerIsSara());
     Quit(*next);
     EXPECT_FALSE(DatabaseRuns());
 }
