@@ -2,7 +2,6 @@
 
 #include "competitions/rules/league_collection.h"
 #include "data/opponent_data.h"
-#include "driver/scripted_ad_network.h"
 #include "engine/storage/preferences.h"
 #include "match/soccer_game_control.h"
 #include "support/journey_test.h"
@@ -166,16 +165,8 @@ TEST_F(CompetitionTest, OnAPhoneTwoWholeVideosOfItsOwnPlacementOpenACup) {
     m_Options.device.m_Platform = Platform::Android;
     m_Options.device.m_Internet = true;
     Start();
-    ScriptedAdNetwork& ads = m_Driver->Ads();
     const auto watch = [&](const char* button, bool toTheEnd) {
-        while (ads.Has(ScriptedAdNetwork::Stage::Requested)) ads.FailRequest();
-        Tap(button);
-        ASSERT_TRUE(m_Driver->WaitFor([&] { return ads.Has(ScriptedAdNetwork::Stage::Requested); }));
-        ads.Respond();
-        ASSERT_TRUE(m_Driver->WaitFor([&] { return ads.Has(ScriptedAdNetwork::Stage::Showing); }));
-        ads.Open();
-        if (toTheEnd) ads.Reward();
-        ads.Close();
+        WatchVideo([&] { Tap(button); }, toTheEnd);
         if (!toTheEnd) Tap("BtnClick:ok");
     };
     for (const auto& [button, mode] :

@@ -2,6 +2,7 @@
 
 #include "engine/core/data_file.h"
 #include "engine/render/texture.h"
+#include "match/pitch/shadow.h"
 #include "match/scenery/pitch_geometry.h"
 #include "match/scenery/scenery_templates.h"
 #include "match/scenery/stadium.h"
@@ -71,6 +72,27 @@ TEST_F(SceneryTest, ThePostsStandOnTheBorderAndOnTheEndLinesBetweenTheCorners) {
         EXPECT_EQ(std::ranges::count(pitch.border, post), 1);
         EXPECT_EQ(std::ranges::count(pitch.border, pitch.goalPositions[0] + offset * Vec2(-1, 1)), 1);
     }
+}
+
+TEST_F(SceneryTest, AShadowStaysLevelBeneathWhatCarriedItAndStaysPutOnceThatIsGone) {
+    Object& ball = SceneRoot().AddChild("ball", {10, 40, 3});
+    Object& shade = ball.AddChild("shadow", {5, 5, 5});
+    shade.Add<Shadow>();
+    RunFrames(1);
+    EXPECT_EQ(shade.Parent(), &SceneRoot());
+    EXPECT_EQ(shade.position, Vec3(10, 0, 3));
+
+    ball.position = {-20, 80, 5};
+    ball.rotation.z = 45;
+    ball.scale = Vec3(2);
+    RunFrames(1);
+    EXPECT_EQ(shade.position, Vec3(-20, 0, 5));
+    EXPECT_EQ(shade.rotation, Vec3(0));
+    EXPECT_EQ(shade.scale, Vec3(1));
+
+    ball.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(shade.position, Vec3(-20, 0, 5));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "data/time_control.h"
-#include "driver/scripted_ad_network.h"
 #include "menus/progression/achievements_ui.h"
 #include "menus/progression/daily_rewards_ui.h"
 #include "menus/progression/random_box_ui.h"
@@ -155,15 +154,7 @@ TEST_F(RewardsTest, OnAPhoneADayPaysOnlyForAWholeVideo) {
     StartOnFirstDay();
     const Balance before = Owned();
     const auto watch = [&](bool toTheEnd) {
-        ScriptedAdNetwork& ads = m_Driver->Ads();
-        while (ads.Has(ScriptedAdNetwork::Stage::Requested)) ads.FailRequest();
-        m_Driver->Tap("BtnGetReward");
-        ASSERT_TRUE(m_Driver->WaitFor([&] { return ads.Has(ScriptedAdNetwork::Stage::Requested); }));
-        ads.Respond();
-        ASSERT_TRUE(m_Driver->WaitFor([&] { return ads.Has(ScriptedAdNetwork::Stage::Showing); }));
-        ads.Open();
-        if (toTheEnd) ads.Reward();
-        ads.Close();
+        WatchVideo([&] { m_Driver->Tap("BtnGetReward"); }, toTheEnd);
         m_Driver->Wait(1);
     };
     watch(false);

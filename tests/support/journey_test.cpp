@@ -6,6 +6,7 @@
 #include "data/data_storage.h"
 #include "data/scene_names.h"
 #include "data/time_control.h"
+#include "driver/scripted_ad_network.h"
 #include "engine/storage/preferences.h"
 
 namespace pelmora::test {
@@ -48,6 +49,20 @@ void JourneyTest::StartAsRegular() {
     storage.m_NotFirstTimeInGame = storage.m_GotDailyReward = true;
     Shared<Preferences>().SetText(timer::kDailyRewardTitle, m_Driver->TheDevice().Now().ToText());
     AwaitMenu();
+}
+
+void JourneyTest::WatchVideo(const std::function<void()>& ask, bool toTheEnd) {
+    using Stage = ScriptedAdNetwork::Stage;
+    ScriptedAdNetwork& ads = m_Driver->Ads();
+    // An earlier request that nobody answered would pass for this one.
+    while (ads.Has(Stage::Requested)) ads.FailRequest();
+    ask();
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return ads.Has(Stage::Requested); }));
+    ads.Respond();
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return ads.Has(Stage::Showing); }));
+    ads.Open();
+    if (toTheEnd) ads.Reward();
+    ads.Close();
 }
 
 void JourneyTest::AwaitMenu() {

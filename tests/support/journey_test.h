@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ protected:
     /// The same, for a player whom neither the tutorial offer nor the daily reward greets.
     void StartAsRegular();
     void Close();
+    /// Watches the video that ASK asks for, to the end or walking out before.
+    void WatchVideo(const std::function<void()>& ask, bool toTheEnd);
 
     CapturedLog m_Log;
     TemporaryFolder m_Folder;

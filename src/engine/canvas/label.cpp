@@ -24,12 +24,6 @@ void Label::SetCaret(std::optional<std::size_t> characters) {
     if (std::exchange(m_Caret, characters) != characters) m_CaretX.reset();
 }
 
-int Label::MissingGlyphs() const {
-    int missing = 0;
-    for (const auto& line : m_Block.lines) missing += line->missingGlyphs;
-    return missing;
-}
-
 Vec2 Label::ExtentInEms() const {
     return {m_Block.width + 2 * style.outline, static_cast<float>(m_Block.lines.size()) * style.lineHeight};
 }

@@ -24,7 +24,6 @@ public:
 
     // As last laid out.
     float ShownSize() const { return m_ShownSize; }
-    int MissingGlyphs() const;
 
 private:
     struct FitKey {

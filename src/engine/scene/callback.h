@@ -26,7 +26,6 @@ public:
     }
 
     explicit operator bool() const { return m_Owner && !m_Owner->IsDestroyed(); }
-    bool BelongsTo(const Component& component) const { return m_Owner == &component; }
 
     void operator()(Args... args) const {
         if (!*this) return;
@@ -49,10 +48,6 @@ public:
             std::erase_if(m_Subscribers, [](const auto& subscriber) { return !subscriber; });
         }
         m_Subscribers.push_back(std::move(callback));
-    }
-
-    void Unsubscribe(const Component& component) {
-        std::erase_if(m_Subscribers, [&](const auto& subscriber) { return subscriber.BelongsTo(component); });
     }
 
     void Raise(Args... args) const {
