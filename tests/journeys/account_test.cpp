@@ -161,6 +161,9 @@ TEST_F(AccountJourney, GuestRegistersAndFindsEverythingOnOtherPhones) {
     EXPECT_EQ(Player().m_PlayerName, "guest10001");
     EXPECT_EQ(Player().m_PlayerEmail, "guest10001@" + Shared<Settings>().guestMailDomain);
     EXPECT_EQ(Sql().Scalar("SELECT m_ID FROM playerdata"), Player().m_UserID);
+    m_Driver->Tap("XPBarClick");
+    EXPECT_TRUE(Says(Localize("profile.no-account")));
+    EXPECT_FALSE(m_Driver->Shows(Player().m_PlayerEmail));
     const std::string progress = MakeVeteran();
 
     Install("second", "another phone");

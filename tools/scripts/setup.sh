@@ -16,9 +16,15 @@ install_packages() {
     command -v npm >/dev/null || missing+=(npm)
     ((${#missing[@]})) || return 0
 
-    say "Installing ${missing[*]}"
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
-    ((EUID == 0)) || apt=(sudo "${apt[@]}")
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            say "Some packages are missing, and without sudo only root can install them: apt-get install ${missing[*]}"
+            return 1
+        fi
+        apt=(sudo "${apt[@]}")
+    fi
+    say "Installing ${missing[*]}"
     "${apt[@]}" update >&2
     "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
 }

@@ -3,6 +3,7 @@
 #include "backend/account/android_id_manager.h"
 #include "backend/store/db_control.h"
 #include "backend/store/exchanging_jsons.h"
+#include "data/settings.h"
 #include "engine/storage/secrets.h"
 
 namespace pelmora::account {
@@ -30,6 +31,10 @@ bool StoreDeviceId() {
         return true;
     }
     return false;
+}
+
+bool IsGuestEmail(const std::string& email) {
+    return email.ends_with("@" + Shared<Settings>().guestMailDomain);
 }
 
 Task<bool> HasEarlierAccount() {

@@ -19,6 +19,9 @@ Task<> SignUpGuest();
 /// For a phone without an account: the device's earlier one if there is any, else a new guest's.
 Task<> Obtain();
 
+/// Whether an address is one that a guest sign-up made up, which the player never gave.
+bool IsGuestEmail(const std::string& email);
+
 /// Gives the phone's account a new e-mail and password. A phone that has none yet obtains one first.
 Task<> Register(std::string email, std::string password);
 

@@ -39,7 +39,9 @@ void PlayerInfoUI::OnFrame() {
 void PlayerInfoUI::UpdateInfo() {
     const std::string& email = m_PlayerData.m_PlayerEmail;
     m_PlayerName->SetText(ShownName(m_PlayerData.m_PlayerName));
-    m_PlayerEmail->SetText(email.empty() ? Localize("profile.no-account") : email);
+    // A guest's made-up address would read as one he gave.
+    const bool registered = !email.empty() && !account::IsGuestEmail(email);
+    m_PlayerEmail->SetText(registered ? email : Localize("profile.no-account"));
     m_PlayerLevel->SetNumber(m_PlayerData.m_PlayerLevel);
     m_PlayerImage->picture = m_PlayerData.m_PlayerAvatarSprite;
 }
