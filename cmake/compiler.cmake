@@ -24,4 +24,8 @@ endif()
 if(PELMORA_SANITIZE)
     add_compile_options(-fsanitize=${PELMORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PELMORA_SANITIZE})
+    # The network library's handlers fence their memory, which g++ says the thread checker cannot see.
+    if(PELMORA_SANITIZE MATCHES "thread")
+        add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+    endif()
 endif()

@@ -97,7 +97,7 @@ TEST_F(RewardsTest, ASpinIsUsedAndPaidOnceHoweverItEnds) {
         wheel.StartSpin();
         end();
         m_Driver->Wait(1);
-        EXPECT_FALSE(m_Driver->IsShown("RewardWheelUI"));
+        EXPECT_EQ(UISystem::FindOpenUIByName("RewardWheelUI"), nullptr);
         EXPECT_EQ(Owned(), Plus(before, Shared<Contents>().m_WheelRewards[2]));
         EXPECT_EQ(Storage().m_RewardWheelCount, --spins);
     }

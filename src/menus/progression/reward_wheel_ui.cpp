@@ -113,7 +113,7 @@ Routine RewardWheelUI::ShowRewardMenu(int seconds) {
         co_await Seconds(kResultSeconds);
     }
     co_await Seconds(kClosingSeconds);
-    SetActive(false);
+    UISystem::RemoveUI(Owner());
 }
 
 void RewardWheelUI::AnnounceUnseenPrize() {
@@ -127,9 +127,11 @@ void RewardWheelUI::ReceiveRewardBtn() {
     UISystem::RemoveUI(Owner());
 }
 
+// A hidden wheel would still count as open, so that the next spin earned would not show it and the one after would
+// open a second wheel.
 void RewardWheelUI::BtnBack() {
     AnnounceUnseenPrize();
-    SetActive(false);
+    UISystem::RemoveUI(Owner());
 }
 
 }  // namespace pelmora
