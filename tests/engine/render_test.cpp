@@ -2,6 +2,7 @@
 
 #include "engine/render/picture_pages.h"
 #include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
@@ -105,6 +106,35 @@ TEST_F(RenderTest, PicturesOnShowKeepTheirOwnPlacesWhileOthersComeAndGo) {
     show(0, 150);  // more than a page holds
     for (int first = 150; first < kPictures - 10; ++first) show(first, 10);
     for (const auto& picture : pictures) EXPECT_TRUE(!picture->place.page || picture->place.page == mainPage);
+}
+
+TEST_F(RenderTest, APictureOffShowLeavesMemoryAfterTwoSecondsWhateverTheFrameRate) {
+    const Picture logo = FindPicture("brand/logo");
+    ASSERT_FALSE(logo->texture->sharesPage);
+    const auto present = [](const PictureData* picture) {
+        DrawList list;
+        list.Reset(Vec2(64));
+        if (picture) list.Add(*picture, Affine::Of(Vec2(32)));
+        Shared<Renderer>().Present(list, kClear);
+    };
+    struct Case {
+        float framesPerSecond, seconds;
+        bool kept;
+    };
+    for (const auto& [framesPerSecond, seconds, kept] :
+         {Case{240, 1.5f, true}, Case{240, 2.5f, false}, Case{12, 1.5f, true}, Case{12, 2.5f, false}}) {
+        present(logo.get());
+        ASSERT_TRUE(Renderer::IsResident(*logo->texture));
+        for (int frame = 0; frame < std::lround(seconds * framesPerSecond); ++frame) {
+            Shared<Scene>().Tick(1 / framesPerSecond);
+            present(nullptr);
+        }
+        EXPECT_EQ(Renderer::IsResident(*logo->texture), kept) << framesPerSecond << " frames a second, " << seconds;
+        for (int frame = 0; frame < std::lround(3 * framesPerSecond); ++frame) {
+            Shared<Scene>().Tick(1 / framesPerSecond);
+            present(nullptr);
+        }
+    }
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ private:
 
     void* m_Uploaded = nullptr;
     std::uint64_t m_LastWanted = 0;
+    double m_LastWantedTime = 0;
     bool m_Unreadable = false;
 };
 

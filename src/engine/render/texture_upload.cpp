@@ -39,6 +39,13 @@ public:
         set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerLevels);
         set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
         set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        // All the levels in one piece: added one by one, they are moved into a whole new chain at the first draw,
+        // and the texture is briefly in memory twice.
+        if (SDL_GL_ExtensionSupported("GL_ARB_texture_storage")) {
+            Find<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")(GL_TEXTURE_2D, kSmallerLevels + 1,
+                                                                                 GL_RGBA8, width, height);
+            return;
+        }
         for (int level = 1; level <= kSmallerLevels; ++level) {
             Find<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, width >> level,
                                                          height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
