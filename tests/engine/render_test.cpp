@@ -108,6 +108,34 @@ TEST_F(RenderTest, PicturesOnShowKeepTheirOwnPlacesWhileOthersComeAndGo) {
     for (const auto& picture : pictures) EXPECT_TRUE(!picture->place.page || picture->place.page == mainPage);
 }
 
+TEST_F(RenderTest, AGlyphPageShowsItsCoverageInTheColourItIsDrawnWithAndIsClearElsewhere) {
+    constexpr int kSide = 64, kGlyph = 8;
+    const auto glyph = [](std::uint8_t alpha) {
+        Bitmap bitmap = Bitmap::Blank(kGlyph, kGlyph);
+        for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = i % 4 == 3 ? alpha : 255;
+        return bitmap;
+    };
+    const auto page = std::make_shared<Texture>();
+    page->width = page->height = kSide;
+    page->coverage = true;
+    page->patches.push_back({0, 0, glyph(255)});
+    const auto draw = [&](int left) {
+        DrawList list;
+        list.Reset(Vec2(kGlyph));
+        const Vec2 corner(static_cast<float>(left) / kSide, 0);
+        list.Add(*page, {corner, corner + Vec2(kGlyph) / float{kSide}}, {Vec2(0), Vec2(kGlyph)}, Affine{},
+                 Color::Hex(0xff0000));
+        return Shared<Renderer>().Capture(list, kClear);
+    };
+
+    EXPECT_EQ(PixelAt(draw(0), 4, 4), 0xff0000ff);
+    EXPECT_EQ(PixelAt(draw(kGlyph * 2), 4, 4), 0u);
+    page->patches.push_back({kGlyph * 2, 0, glyph(128)});  // arrives after the page was made
+    const std::uint32_t faint = PixelAt(draw(kGlyph * 2), 4, 4);
+    EXPECT_EQ(faint >> 8, 0xff0000u);
+    EXPECT_NEAR(static_cast<int>(faint & 255), 128, 2);
+}
+
 TEST_F(RenderTest, APictureOffShowLeavesMemoryAfterTwoSecondsWhateverTheFrameRate) {
     const Picture logo = FindPicture("brand/logo");
     ASSERT_FALSE(logo->texture->sharesPage);
