@@ -122,5 +122,62 @@ TEST_F(RenderTest, PicturesOnShowKeepTheirOwnPlacesWhileOthersComeAndGo) {
     for (const auto& picture : pictures) EXPECT_TRUE(!picture->place.page || picture->place.page == mainPage);
 }
 
+TEST_F(RenderTest, AGlyphPageShowsItsCoverageInTheColourItIsDrawnWithAndIsClearElsewhere) {
+    constexpr int kSide = 64, kGlyph = 8;
+    const auto glyph = [](std::uint8_t alpha) {
+        Bitmap bitmap = Bitmap::Blank(kGlyph, kGlyph);
+        for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) bitmap.pixels[i] = i % 4 == 3 ? alpha : 255;
+        return bitmap;
+    };
+    const auto page = std::make_shared<Texture>();
+    page->width = page->height = kSide;
+    page->coverage = true;
+    page->patches.push_back({0, 0, glyph(255)});
+    const auto draw = [&](int left) {
+        DrawList list;
+        list.Reset(Vec2(kGlyph));
+        const Vec2 corner(static_cast<float>(left) / kSide, 0);
+        list.Add(*page, {corner, corner + Vec2(kGlyph) / float{kSide}}, {Vec2(0), Vec2(kGlyph)}, Affine{},
+                 Color::Hex(0xff0000));
+        return Shared<Renderer>().Capture(list, kClear);
+    };
+
+    EXPECT_EQ(PixelAt(draw(0), 4, 4), 0xff0000ff);
+    EXPECT_EQ(PixelAt(draw(kGlyph * 2), 4, 4), 0u);
+    page->patches.push_back({kGlyph * 2, 0, glyph(128)});  // arrives after the page was made
+    const std::uint32_t faint = PixelAt(draw(kGlyph * 2), 4, 4);
+    EXPECT_EQ(faint >> 8, 0xff0000u);
+    EXPECT_NEAR(static_cast<int>(faint & 255), 128, 2);
+}
+
+TEST_F(RenderTest, APictureOffShowLeavesMemoryAfterTwoSecondsWhateverTheFrameRate) {
+    const Picture logo = FindPicture("brand/logo");
+    ASSERT_FALSE(logo->texture->sharesPage);
+    const auto present = [](const PictureData* picture) {
+        DrawList list;
+        list.Reset(Vec2(64));
+        if (picture) list.Add(*picture, Affine::Of(Vec2(32)));
+        Shared<Renderer>().Present(list, kClear);
+    };
+    struct Case {
+        float framesPerSecond, seconds;
+        bool kept;
+    };
+    for (const auto& [framesPerSecond, seconds, kept] :
+         {Case{240, 1.5f, true}, Case{240, 2.5f, false}, Case{12, 1.5f, true}, Case{12, 2.5f, false}}) {
+        present(logo.get());
+        ASSERT_TRUE(Renderer::IsResident(*logo->texture));
+        for (int frame = 0; frame < std::lround(seconds * framesPerSecond); ++frame) {
+            Shared<Scene>().Tick(1 / framesPerSecond);
+            present(nullptr);
+        }
+        EXPECT_EQ(Renderer::IsResident(*logo->texture), kept) << framesPerSecond << " frames a second, " << seconds;
+        for (int frame = 0; frame < std::lround(3 * framesPerSecond); ++frame) {
+            Shared<Scene>().Tick(1 / framesPerSecond);
+            present(nullptr);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/texture_upload.h"
+#include "engine/scene/clock.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,10 @@ constexpr Vec2 kSmallestWindow{640, 360};
 constexpr float kLargestShareOfDesktop = 0.9f;
 constexpr const char* kNoDisplay = "no display: neither X11 nor Wayland can be reached";
 
-// Frames after which a baked texture that is not wanted gives its memory back.
-constexpr std::uint64_t kTransientFrames = 2, kIdleFrames = 120;
+// Frames after which a transient texture that is not wanted gives its memory back. Any other baked one waits for
+// a while in real time, so that a slow frame rate does not keep a screen's pictures about for longer.
+constexpr std::uint64_t kTransientFrames = 2;
+constexpr double kIdleSeconds = 2;
 /// Blocks from this size on go straight back to the system when they are freed.
 constexpr int kLargeBlockBytes = 512 * 1024;
 
@@ -201,6 +204,7 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
     // This frame's wish is met here; left standing, it would keep the texture a frame longer than it is shown.
     texture.wanted = false;
     texture.m_LastWanted = m_Frame;
+    texture.m_LastWantedTime = Shared<Clock>().realTime;
     return uploaded;
 }
 
@@ -210,14 +214,24 @@ void Renderer::ReleaseUnused(const DrawList& next) {
         next.Batches(), [](const auto& batch) { return batch.texture->transient && !batch.texture->m_Uploaded; });
     const std::uint64_t transientFrames = replaced ? 0 : kTransientFrames;
 
+    const double now = Shared<Clock>().realTime;
     std::erase_if(m_Resident, [&](const std::shared_ptr<Texture>& texture) {
-        if (std::exchange(texture->wanted, false)) texture->m_LastWanted = m_Frame;
-        const bool idle = m_Frame - texture->m_LastWanted > (texture->transient ? transientFrames : kIdleFrames);
+        if (std::exchange(texture->wanted, false)) {
+            texture->m_LastWanted = m_Frame;
+            texture->m_LastWantedTime = now;
+        }
+        const bool idle = texture->transient ? m_Frame - texture->m_LastWanted > transientFrames
+                                             : m_Frame - texture->m_LastWanted > kTransientFrames &&
+                                                   now - texture->m_LastWantedTime > kIdleSeconds;
         const bool forgotten = texture.use_count() == 1;
         if (!forgotten && !(idle && !texture->files.empty())) return false;
         SDL_DestroyTexture(static_cast<SDL_Texture*>(std::exchange(texture->m_Uploaded, nullptr)));
         return true;
     });
+}
+
+bool Renderer::IsResident(const Texture& texture) {
+    return texture.m_Uploaded;
 }
 
 int Renderer::TransientTextures() const {

@@ -36,6 +36,8 @@ public:
 
     /// How many textures that stay only while they are shown are in memory.
     int TransientTextures() const;
+    /// Whether the texture is in the graphics card's memory.
+    static bool IsResident(const Texture& texture);
 
 private:
     void Open(const char* title, Vec2 size, unsigned flags);

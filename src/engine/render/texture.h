@@ -27,6 +27,8 @@ public:
     /// White all over, so a large quad can do without it.
     bool plain = false;
     bool mipmapped = false;
+    /// Its patches are white and differ only in alpha, so the card may keep one byte a pixel.
+    bool coverage = false;
     /// Leaves memory soon after it was last wanted.
     bool transient = false;
     /// Set by a draw list, even if something then covers it; the renderer takes it back each frame.
@@ -44,6 +46,7 @@ private:
 
     void* m_Uploaded = nullptr;
     std::uint64_t m_LastWanted = 0;
+    double m_LastWantedTime = 0;
     bool m_Unreadable = false;
 };
 

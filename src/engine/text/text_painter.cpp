@@ -51,6 +51,7 @@ private:
         if (m_Pages.empty() || m_Y + height > kSide) {
             m_Pages.push_back(std::make_shared<Texture>());
             m_Pages.back()->width = m_Pages.back()->height = kSide;
+            m_Pages.back()->coverage = true;
             m_X = m_Y = m_RowHeight = 0;
         }
         const Vec2 at(m_X, m_Y), size(width, height);
