@@ -49,13 +49,14 @@ public:
         Tell("unshown_stadiums", Shared<Renderer>().TransientTextures());
     }
 
-    /// The first matches fill the caches, each stadium once; growth is counted from there.
+    /// The first fifty matches fill the caches: every stadium, and the first level-up with its pop-up and sound.
+    /// Growth is counted over the fifty after them.
     void Matches() {
         constexpr int kMatches = 50;
         const auto play = [this](int count) {
             for (int number = 0; number < count; ++number) PlayMatch(number % Stadiums(), 20);
         };
-        play(Stadiums());
+        play(kMatches);
         const double resident = ResidentMegabytes(), heap = HeapMegabytes();
         play(kMatches);
         Tell("resident_growth_MB", ResidentMegabytes() - resident);
