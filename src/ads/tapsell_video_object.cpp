@@ -2,6 +2,8 @@
 
 #include "ads/ad_callbacks.h"
 #include "ui/dialogs/messages.h"
+#include "ui/dialogs/ui_message.h"
+#include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -9,6 +11,7 @@ namespace {
 
 constexpr Message kVideoCutShort{15, 14};
 constexpr int kAttempts = 2;
+constexpr float kNoVideoSeconds = 2;
 
 }  // namespace
 
@@ -43,6 +46,9 @@ void TapsellVideoObject::OnResponse(const std::string& responseId) {
 void TapsellVideoObject::OnRequestError(int attempt, const std::string& message) {
     if (m_DataStorage.m_ShowTapsellErrorMessage || attempt == kAttempts) {
         StopRequest();
+        // Otherwise the button that asked would seem to do nothing.
+        UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize("ads.no-video"), nullptr)
+            ->AutoCloseMessage(kNoVideoSeconds);
         return;
     }
     Log("Error {}", message);

@@ -79,8 +79,12 @@ TEST_F(RewardedVideoTest, AFailingNetworkIsAskedTwiceOnlyUntilAVideoArrivesAndNe
     Request();
     FailRequest();
     EXPECT_TRUE(IsWaiting());
+    EXPECT_FALSE(m_Driver->Shows(Localize("ads.no-video")));
     FailRequest();
     EXPECT_FALSE(IsWaiting());
+    EXPECT_TRUE(m_Driver->Shows(Localize("ads.no-video")));
+    m_Driver->Wait(2.1f);
+    EXPECT_FALSE(m_Driver->Shows(Localize("ads.no-video")));
 
     Request();
     FailRequest();
