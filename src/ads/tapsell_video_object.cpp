@@ -2,8 +2,6 @@
 
 #include "ads/ad_callbacks.h"
 #include "ui/dialogs/messages.h"
-#include "ui/dialogs/ui_message.h"
-#include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -47,8 +45,7 @@ void TapsellVideoObject::OnRequestError(int attempt, const std::string& message)
     if (m_DataStorage.m_ShowTapsellErrorMessage || attempt == kAttempts) {
         StopRequest();
         // Otherwise the button that asked would seem to do nothing.
-        UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize("ads.no-video"), nullptr)
-            ->AutoCloseMessage(kNoVideoSeconds);
+        ShowTextNotice("ads.no-video").AutoCloseMessage(kNoVideoSeconds);
         return;
     }
     Log("Error {}", message);

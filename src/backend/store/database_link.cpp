@@ -1,8 +1,7 @@
 #include "backend/store/database_link.h"
 
 #include "data/settings.h"
-#include "ui/dialogs/ui_message.h"
-#include "ui/localization/texts.h"
+#include "ui/dialogs/messages.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -19,8 +18,7 @@ std::shared_ptr<Connection> NewConnection() {
 
 void ShowDatabaseError() {
     if (!UISystem::m_Main) return;
-    UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize("account.database-error"), nullptr)
-        ->AutoCloseMessage(1);
+    ShowTextNotice("account.database-error").AutoCloseMessage(1);
 }
 
 }  // namespace

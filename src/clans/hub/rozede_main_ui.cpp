@@ -3,7 +3,7 @@
 #include "clans/hub/rozede_add_member.h"
 #include "clans/web/db_clan_php.h"
 #include "data/sound_gallery.h"
-#include "ui/localization/texts.h"
+#include "ui/dialogs/messages.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -24,8 +24,7 @@ bool RequireFreeAgent() {
         return false;
     }
     if (Shared<PlayerData>().m_UserID != 0) return true;
-    UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize("clans.no-account"),
-                          FindPicture("messages/player-card"));
+    ShowTextNotice("clans.no-account", FindPicture("messages/player-card"));
     return false;
 }
 

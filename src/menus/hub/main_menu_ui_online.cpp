@@ -8,7 +8,6 @@
 #include "online/client_control.h"
 #include "online/lobby/online_lobby_control.h"
 #include "ui/dialogs/messages.h"
-#include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -19,8 +18,7 @@ constexpr int kNoConnectionPicture = 5;
 constexpr float kSignUpPause = 1, kAccountNoticeSeconds = 3;
 
 void ShowServerUnreachable() {
-    UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize("hub.no-server"),
-                          MessagePicture(kNoConnectionPicture));
+    ShowTextNotice("hub.no-server", MessagePicture(kNoConnectionPicture));
 }
 
 }  // namespace

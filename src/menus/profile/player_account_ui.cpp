@@ -7,15 +7,13 @@
 #include "menus/profile/account_form.h"
 #include "menus/profile/player_info_ui.h"
 #include "ui/dialogs/messages.h"
-#include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
 namespace {
 
 UIMessage_A& Tell(std::string_view textId) {
-    return *UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize(textId),
-                                  MessagePicture(kPlayerCardPicture));
+    return ShowTextNotice(textId, MessagePicture(kPlayerCardPicture));
 }
 
 }  // namespace

@@ -96,8 +96,7 @@ bool ConnectLobbyUI::Btn_WatchUnlockVideo() {
 }
 
 void ConnectLobbyUI::HandleUnlockFriendlyOnlineGame() {
-    UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize("online.friend-unlocked"), nullptr)
-        ->ShowPicture("MessageImage_Reward", MessagePicture(kFriendMatchPicture));
+    ShowTextNotice("online.friend-unlocked").ShowPicture("MessageImage_Reward", MessagePicture(kFriendMatchPicture));
     m_DataStorage.m_UnlockFriendlyOnlineGame = true;
     m_DataStorage.SaveData();
 }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/messages.h"
 
 #include "data/data_storage.h"
+#include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -22,6 +23,10 @@ UIMessage_B& ShowDialog(UIMessage_B::Panel panel, Message message) {
 
 UIMessage_C& ShowDialog(UIMessage_C::Panel panel, Message message) {
     return *UISystem::ShowMessage_C("UIMessage_C", panel, MessageText(message.text), MessagePicture(message.picture));
+}
+
+UIMessage_A& ShowTextNotice(std::string_view textId, Picture picture) {
+    return *UISystem::ShowMessage("UIMessage_A", UIMessage_A::kNotice, Localize(textId), std::move(picture));
 }
 
 void ShowNoInternet(NoticeLife life) {

@@ -18,6 +18,8 @@ UIMessage_C& ShowDialog(UIMessage_C::Panel panel, Message message);
 inline UIMessage_A& ShowNotice(Message message) {
     return ShowDialog(UIMessage_A::kNotice, message);
 }
+/// A notice of a named text in the player's language, with that picture or none.
+UIMessage_A& ShowTextNotice(std::string_view textId, Picture picture = nullptr);
 
 enum class NoticeLife { OneSecond, UntilClosed };
 
