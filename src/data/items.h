@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ struct Kit : ScriptableObjBase {
     std::vector<int> m_DefaultPlayers;  ///< a league side's three, as numbers in Contents::m_Players; else empty
     std::array<Picture, kPartCount> m_KitPartSprites;
 };
+
+/// How far apart two kits' shirts are in colour, from 0 for the same to about 1.7 for black and white.
+inline float ShirtContrast(const Kit& one, const Kit& other) {
+    const Color gap = one.m_ShirtColor - other.m_ShirtColor;
+    return std::hypot(gap.r, gap.g, gap.b);
+}
 
 /// A footballer.
 struct Player : ScriptableObjBase {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "ads/app_metrica_loging_events.h"
 #include "data/asia_cup_squad.h"
@@ -19,19 +18,14 @@ constexpr SquadNumbers kTutorialOpponents{11, 3, 4};
 /// Shirts closer than this in colour are hard to tell apart at a glance.
 constexpr float kLeastShirtContrast = 0.3f;
 
-float Contrast(const item::Kit& one, const item::Kit& other) {
-    const Color gap = one.m_ShirtColor - other.m_ShirtColor;
-    return std::sqrt(gap.r * gap.r + gap.g * gap.g + gap.b * gap.b);
-}
-
 /// Both sides may bring shirts of one colour: two newcomers online, a player who has changed into a cup rival's, or
 /// two red sides. The other side is then seen in whichever change kit stands out most.
 int KitToWear(int kit, int ownKit) {
     constexpr std::array kChangeKits{0, 1, 4, 5};
     const auto& kits = Shared<Contents>().m_Kits;
     const item::Kit& own = kits.at(ownKit);
-    if (Contrast(kits.at(kit), own) >= kLeastShirtContrast) return kit;
-    return *std::ranges::max_element(kChangeKits, {}, [&](int change) { return Contrast(kits.at(change), own); });
+    if (ShirtContrast(kits.at(kit), own) >= kLeastShirtContrast) return kit;
+    return *std::ranges::max_element(kChangeKits, {}, [&](int change) { return ShirtContrast(kits.at(change), own); });
 }
 
 /// The side keeps its own kit's crest and name whatever it wears.

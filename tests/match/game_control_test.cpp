@@ -72,10 +72,7 @@ TEST_F(GameControlTest, ARivalInShirtsLikeOursChangesKitButKeepsItsCrest) {
         // The third part is the shirt.
         return figure.Get<PlayerBody>()->m_KitParts[2]->picture;
     };
-    const auto colourGap = [&](int one, int other) {
-        const Color gap = kits[one].m_ShirtColor - kits[other].m_ShirtColor;
-        return std::hypot(gap.r, gap.g, gap.b);
-    };
+    const auto colourGap = [&](int one, int other) { return item::ShirtContrast(kits[one], kits[other]); };
     constexpr int kRed = 0, kBlue = 1, kAnotherRed = 35;
     ASSERT_LT(colourGap(kRed, kAnotherRed), 0.2f) << "the catalogue no longer has two red sides";
     Shared<DataStorage>().m_KitNumber = kRed;
