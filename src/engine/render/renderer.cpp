@@ -57,6 +57,7 @@ void SetIcon(SDL_Window* window, const PictureData& icon) {
 
 Renderer::~Renderer() {
     for (const auto& texture : m_Resident) texture->m_Uploaded = nullptr;
+    if (m_Pixel) SDL_DestroyTexture(m_Pixel);
     if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
     if (m_Window) SDL_DestroyWindow(m_Window);
 }
@@ -215,6 +216,7 @@ void Renderer::ReleaseUnused(const DrawList& next) {
     const std::uint64_t transientFrames = replaced ? 0 : kTransientFrames;
 
     const double now = Shared<Clock>().realTime;
+    const std::size_t resident = m_Resident.size();
     std::erase_if(m_Resident, [&](const std::shared_ptr<Texture>& texture) {
         if (std::exchange(texture->wanted, false)) {
             texture->m_LastWanted = m_Frame;
@@ -228,6 +230,21 @@ void Renderer::ReleaseUnused(const DrawList& next) {
         SDL_DestroyTexture(static_cast<SDL_Texture*>(std::exchange(texture->m_Uploaded, nullptr)));
         return true;
     });
+    if (m_Resident.size() < resident) LetGoOfDestroyed();
+}
+
+// The graphics driver keeps the textures of the frame it drew last until it has drawn with others, so a texture
+// destroyed for the next would stay in memory beside it while that is uploaded: a whole stadium twice. One pixel
+// drawn with another texture, where this frame's clear covers it, and waited for, lets them go.
+void Renderer::LetGoOfDestroyed() {
+    if (!m_Pixel) {
+        m_Pixel = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        constexpr Uint32 kWhite = ~0u;
+        if (!m_Pixel || SDL_UpdateTexture(m_Pixel, nullptr, &kWhite, sizeof kWhite) != 0) return;
+    }
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderCopy(m_Renderer, m_Pixel, nullptr, &corner);
+    Finish();
 }
 
 bool Renderer::IsResident(const Texture& texture) {

@@ -46,9 +46,12 @@ private:
     void DrawBatch(const DrawList::Batch& batch, Vec2 size);
     SDL_Texture* Upload(Texture& texture);
     void ReleaseUnused(const DrawList& next);
+    void LetGoOfDestroyed();
 
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
+    /// A single white pixel, for the driver to draw with in place of textures just destroyed.
+    SDL_Texture* m_Pixel = nullptr;
     std::vector<std::shared_ptr<Texture>> m_Resident;
     std::vector<int> m_QuadIndices;
     std::uint64_t m_Frame = 0;
