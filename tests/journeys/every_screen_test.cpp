@@ -2,6 +2,7 @@
 #include "data/scene_names.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/screen.h"
+#include "engine/storage/preferences.h"
 #include "match/screens/templates.h"
 #include "support/journey_test.h"
 #include "ui/localization/language_switcher.h"
