@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/render/picture_pages.h"
 #include "engine/render/render_target.h"
@@ -148,6 +149,33 @@ TEST_F(RenderTest, AGlyphPageShowsItsCoverageInTheColourItIsDrawnWithAndIsClearE
     const std::uint32_t faint = PixelAt(draw(kGlyph * 2), 4, 4);
     EXPECT_EQ(faint >> 8, 0xff0000u);
     EXPECT_NEAR(static_cast<int>(faint & 255), 128, 2);
+}
+
+TEST_F(RenderTest, ASixteenBitPictureShowsTheColoursItWasBakedInAcrossItsWholeSize) {
+    constexpr int kWidth = 96, kHeight = 40;
+    // Colours that five and six bits a channel hold exactly, as the baker leaves them: left half, right half.
+    constexpr std::array<std::uint32_t, 2> kColours{0xf78200ff, 0x0841ffff};
+    Bitmap bitmap = Bitmap::Blank(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint32_t colour = kColours[x >= kWidth / 2];
+            for (int channel = 0; channel < 4; ++channel) {
+                bitmap.pixels[(y * kWidth + x) * 4 + channel] = colour >> (24 - channel * 8) & 255;
+            }
+        }
+    }
+    const auto picture = std::make_shared<Texture>();
+    picture->width = kWidth;
+    picture->height = kHeight;
+    picture->opaque = picture->rgb565 = true;
+    picture->patches.push_back({0, 0, std::move(bitmap)});
+
+    DrawList list;
+    list.Reset(Vec2(kWidth, kHeight));
+    list.Add(*picture, {Vec2(0), Vec2(1)}, {Vec2(0), Vec2(kWidth, kHeight)}, Affine{}, Color::Hex(0xffffff));
+    const Bitmap shown = Shared<Renderer>().Capture(list, kClear);
+    EXPECT_EQ(PixelAt(shown, 4, 4), kColours[0]);
+    EXPECT_EQ(PixelAt(shown, kWidth - 4, kHeight - 4), kColours[1]);
 }
 
 TEST_F(RenderTest, APictureOffShowLeavesMemoryAfterTwoSecondsWhateverTheFrameRate) {

@@ -14,7 +14,7 @@ from files import ASSETS, BakeError, run_tool
 ART = ASSETS / "art"
 SVG = "http://www.w3.org/2000/svg"
 INK = "#17213f"
-SHEET_DEFAULTS = {"scale": 1, "trim": False, "transient": False}
+SHEET_DEFAULTS = {"scale": 1, "trim": False, "transient": False, "rgb565": False}
 
 ElementTree.register_namespace("", SVG)
 
@@ -28,6 +28,7 @@ class Drawing:
     border: list
     trim: bool
     transient: bool
+    rgb565: bool
 
     @property
     def pixel_size(self):
@@ -75,7 +76,7 @@ def drawings_in(source, engine):
                           ElementTree.tostring(svg), view_box,
                           float(svg.get("data-scale", settings["scale"])),
                           [float(number) for number in svg.get("data-border", "0 0 0 0").split()],
-                          settings["trim"], settings["transient"])
+                          settings["trim"], settings["transient"], settings["rgb565"])
     except (jinja2.TemplateError, ElementTree.ParseError, KeyError, TypeError, ValueError) as error:
         raise BakeError(f"art/{relative}: {type(error).__name__}: {error}") from error
 

@@ -55,6 +55,28 @@ def bleed(image):
     return colour
 
 
+def as_rgb565(image):
+    """An opaque picture in the colours that 16 bits a pixel can hold, with an ordered dither so that gradients
+    do not turn into steps. Each channel keeps the 8-bit value whose top bits are its level, so a driver that drops
+    the low bits shows the very same picture."""
+    bayer = (0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5)
+
+    def channel(levels):
+        tile = Image.new("L", (4, 4))
+        tile.putdata([int((rank + 0.5) / 16 * 255 / levels) for rank in bayer])
+        row = Image.new("L", (image.width + 4, 4))
+        for left in range(0, image.width, 4):
+            row.paste(tile, (left, 0))
+        spread = Image.new("L", image.size)
+        for top in range(0, image.height, 4):
+            spread.paste(row, (0, top))
+        return spread, [round(min(levels, value * levels // 255) * 255 / levels) for value in range(256)]
+
+    (red, red_levels), (green, green_levels) = channel(31), channel(63)
+    dithered = ImageChops.add(image.convert("RGB"), Image.merge("RGB", (red, green, red)))
+    return dithered.point(red_levels + green_levels + red_levels)
+
+
 def bands_of(image):
     rows = BAND_AREA // image.width // GUTTER * GUTTER
     return [image.crop((0, top, image.width, min(top + rows, image.height))) for top in range(0, image.height, rows)]
@@ -72,10 +94,12 @@ def prepare(painter, cache, drawing):
             raise BakeError(f"{drawing.name}: larger than {LONGEST_SIDE} pixels")
         lowest = [low for low, _ in padded.getextrema()]
         opaque = lowest[3] == 255
+        rgb565 = opaque and drawing.rgb565
+        pixels = as_rgb565(padded) if rgb565 else padded.convert("RGB") if opaque else bleed(padded)
         files = [cache.get((recipe, number), ".png", lambda target: band.save(target, compress_level=3)).name
-                 for number, band in enumerate(bands_of(padded.convert("RGB") if opaque else bleed(padded)))]
+                 for number, band in enumerate(bands_of(pixels))]
         optional = {"border": any(drawing.border) and drawing.border, "opaque": opaque, "plain": min(lowest) == 255,
-                    "transient": drawing.transient}
+                    "transient": drawing.transient, "rgb565": rgb565}
         path.write_text(json.dumps({"files": files, "size": padded.size, "pixels": [GUTTER, GUTTER, *image.size],
                                     "bounds": bounds_of(drawing, crop),
                                     **{key: value for key, value in optional.items() if value}}))

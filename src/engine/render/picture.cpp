@@ -34,6 +34,7 @@ struct BakedPictures {
         texture->height = size.y;
         for (const DataNode& file : entry["files"].Items()) texture->files.push_back(AssetPath(file.Text()));
         texture->opaque = entry.Has("opaque");
+        texture->rgb565 = entry.Has("rgb565");
         texture->plain = entry.Has("plain");
         texture->transient = entry.Has("transient");
         texture->mipmapped = !texture->opaque;

@@ -24,6 +24,8 @@ public:
     /// Waiting to be copied in.
     std::vector<Patch> patches;
     bool opaque = false;
+    /// Opaque, in colours that 16 bits a pixel hold exactly, so the card may keep it in half the memory.
+    bool rgb565 = false;
     /// White all over, so a large quad can do without it.
     bool plain = false;
     bool mipmapped = false;

@@ -14,140 +14,152 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 4;
-/// The baker's gutter is as wide as one pixel of the smallest level.
-constexpr int kSmallerLevels = 2;
+/// A level at half the size serves even the smallest window; one at a quarter would cost the shared page another
+/// megabyte for pictures hardly ever drawn that small. The baker's gutter is two pixels of it.
+constexpr int kSmallerLevels = 1;
 constexpr float kSharpening = -0.4f;
 constexpr int kClearedRows = 64;
 
-/// While this lives, the texture is bound and reached through OpenGL; under any other renderer it does nothing.
-class BoundTexture {
-public:
-    BoundTexture(SDL_Renderer* renderer, SDL_Texture* texture) {
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") return;
-        float width = 0, height = 0;
-        if (SDL_GL_BindTexture(texture, &width, &height) != 0) return;
-        m_Texture = texture;
-        m_Usable = width == 1 && height == 1;
-    }
-    ~BoundTexture() {
-        if (m_Texture) SDL_GL_UnbindTexture(m_Texture);
-    }
-    BoundTexture(const BoundTexture&) = delete;
-    BoundTexture& operator=(const BoundTexture&) = delete;
+/// What SDL leaves out, reached once.
+struct OpenGl {
+    decltype(glTexParameterf)* texParameterf;
+    decltype(glTexParameteriv)* texParameteriv;
+    decltype(glTexSubImage2D)* texSubImage2D;
+    decltype(glPixelStorei)* pixelStorei;
+    decltype(glGetIntegerv)* getIntegerv;
+    PFNGLTEXSTORAGE2DPROC texStorage2D;
 
-protected:
+    static const OpenGl& Functions() {
+        static const OpenGl functions{Find<decltype(glTexParameterf)>("glTexParameterf"),
+                                      Find<decltype(glTexParameteriv)>("glTexParameteriv"),
+                                      Find<decltype(glTexSubImage2D)>("glTexSubImage2D"),
+                                      Find<decltype(glPixelStorei)>("glPixelStorei"),
+                                      Find<decltype(glGetIntegerv)>("glGetIntegerv"),
+                                      Find<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")};
+        return functions;
+    }
+
     template <class Function>
     static Function* Find(const char* name) {
         return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
     }
-
-    bool m_Usable = false;
-
-private:
-    SDL_Texture* m_Texture = nullptr;
 };
 
-/// SDL has no mipmaps of its own, and without them a picture drawn at under half its size turns ragged. This reaches
-/// the texture's smaller levels.
-class Mipmaps : public BoundTexture {
-public:
-    using BoundTexture::BoundTexture;
+/// SDL allocates a texture's four bytes a pixel as soon as it makes it, and the driver clears them, so a texture
+/// that then gets storage of another kind would briefly be in memory twice. Where SDL draws with OpenGL, a texture
+/// is made as a single pixel instead and given its whole storage here, in the kind it needs. SDL's coordinates
+/// run from 0 to 1 whatever the size, so it draws such a texture as it would its own.
+bool StoresDirectly(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl" &&
+           SDL_GL_ExtensionSupported("GL_ARB_texture_storage") &&
+           SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two");
+}
 
-    void Allocate(int width, int height) const {
-        if (!m_Usable) return;
-        const auto set = Find<decltype(glTexParameterf)>("glTexParameterf");
-        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerLevels);
-        set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
-        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        // All the levels in one piece: added one by one, they are moved into a whole new chain at the first draw,
-        // and the texture is briefly in memory twice.
-        if (SDL_GL_ExtensionSupported("GL_ARB_texture_storage")) {
-            Find<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")(GL_TEXTURE_2D, kSmallerLevels + 1,
-                                                                                 GL_RGBA8, width, height);
-            return;
-        }
-        for (int level = 1; level <= kSmallerLevels; ++level) {
-            Find<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8, width >> level,
-                                                         height >> level, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        }
-    }
-
-    /// Uses the surface's pixels up.
-    void Fill(glm::ivec2 corner, SDL_Surface& surface) const {
-        if (!m_Usable) return;
-        Find<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, surface.pitch / kChannels);
-        for (int level = 1; level <= kSmallerLevels; ++level) {
-            const int width = surface.w >> level, height = surface.h >> level;
-            Halve(static_cast<std::uint8_t*>(surface.pixels), surface.pitch, width, height);
-            Find<decltype(glTexSubImage2D)>("glTexSubImage2D")(GL_TEXTURE_2D, level, corner.x >> level,
-                                                               corner.y >> level, width, height, GL_RGBA,
-                                                               GL_UNSIGNED_BYTE, surface.pixels);
-        }
-    }
-
-private:
-    /// Averages each square of four pixels into the top left `width` by `height` of the same memory.
-    static void Halve(std::uint8_t* pixels, std::ptrdiff_t pitch, int width, int height) {
-        for (int y = 0; y < height; ++y) {
-            std::uint8_t* out = pixels + y * pitch;
-            const std::uint8_t* in = pixels + pitch * 2 * y;
-            for (int x = 0; x < width; ++x, in += kChannels) {
-                for (int channel = 0; channel < kChannels; ++channel, ++in) {
-                    *out++ = (in[0] + in[kChannels] + in[pitch] + in[pitch + kChannels] + 2) / 4;
-                }
+/// Averages each square of four pixels into the top left `width` by `height` of the same memory.
+void Halve(std::uint8_t* pixels, std::ptrdiff_t pitch, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* out = pixels + y * pitch;
+        const std::uint8_t* in = pixels + pitch * 2 * y;
+        for (int x = 0; x < width; ++x, in += kChannels) {
+            for (int channel = 0; channel < kChannels; ++channel, ++in) {
+                *out++ = (in[0] + in[kChannels] + in[pitch] + in[pitch + kChannels] + 2) / 4;
             }
         }
     }
-};
+}
 
-/// Glyphs are white, and only their coverage differs: one byte a pixel instead of four, where the card can show that
-/// byte as white with an alpha.
-class Coverage : public BoundTexture {
+/// Puts pixels of four bytes each into a texture: through OpenGL into storage of the texture's own kind where
+/// SDL draws with OpenGL, or else through SDL, four bytes a pixel and without smaller levels.
+class Writer {
 public:
-    Coverage(SDL_Renderer* renderer, SDL_Texture* texture) : BoundTexture(renderer, texture) {
-        m_Usable = m_Usable && SDL_GL_ExtensionSupported("GL_ARB_texture_storage") &&
-                   SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle");
+    Writer(SDL_Texture* uploaded, const Texture& texture, bool direct) : m_Uploaded(uploaded), m_Texture(texture) {
+        float width = 0, height = 0;
+        if (!direct || SDL_GL_BindTexture(uploaded, &width, &height) != 0) return;
+        m_Bound = true;
+        m_Format = FormatOf(texture);
+        m_Usable = width == 1 && height == 1;
     }
+    ~Writer() {
+        if (m_Bound) SDL_GL_UnbindTexture(m_Uploaded);
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
-    bool Usable() const { return m_Usable; }
-
-    void Allocate(int width, int height) const {
-        Find<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")(GL_TEXTURE_2D, 1, GL_R8, width, height);
-        const std::array<GLint, 4> swizzle{GL_ONE, GL_ONE, GL_ONE, GL_RED};
-        Find<decltype(glTexParameteriv)>("glTexParameteriv")(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle.data());
-        const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * kClearedRows);
-        for (int top = 0; top < height; top += kClearedRows) {
-            Copy(0, top, width, std::min(kClearedRows, height - top), clear);
+    /// Gives a texture that SDL made as a single pixel its storage.
+    bool Allocate() const {
+        if (!m_Usable) return false;
+        const OpenGl& gl = OpenGl::Functions();
+        const int levels = m_Texture.mipmapped ? kSmallerLevels + 1 : 1;
+        gl.texStorage2D(GL_TEXTURE_2D, levels, m_Format, m_Texture.width, m_Texture.height);
+        if (m_Texture.mipmapped) {
+            // SDL has no mipmaps of its own, and without them a picture drawn at under half its size turns ragged.
+            gl.texParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerLevels);
+            gl.texParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
+            gl.texParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         }
+        if (m_Format == GL_R8) {
+            const std::array<GLint, 4> swizzle{GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            gl.texParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle.data());
+        }
+        return true;
     }
 
-    void Copy(int x, int y, const Bitmap& bitmap) const {
-        std::vector<std::uint8_t> alpha(bitmap.pixels.size() / kChannels);
-        for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = bitmap.pixels[i * kChannels + 3];
-        Copy(x, y, bitmap.width, bitmap.height, alpha);
+    /// `pitch` bytes a row. Where the texture has smaller levels and `withLevels` is set they are made from the
+    /// pixels, which uses them up.
+    void Write(glm::ivec2 corner, int width, int height, std::uint8_t* pixels, int pitch, bool withLevels) const {
+        if (!m_Bound) {
+            const SDL_Rect area{corner.x, corner.y, width, height};
+            SDL_UpdateTexture(m_Uploaded, &area, pixels, pitch);
+            return;
+        }
+        const OpenGl& gl = OpenGl::Functions();
+        GLint alignment = 4, rowLength = 0;
+        gl.getIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+        gl.getIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+        if (m_Format == GL_R8) {
+            WriteCoverage(corner, width, height, pixels, pitch);
+        } else {
+            gl.pixelStorei(GL_UNPACK_ROW_LENGTH, pitch / kChannels);
+            gl.texSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            for (int level = 1; withLevels && m_Texture.mipmapped && level <= kSmallerLevels; ++level) {
+                Halve(pixels, pitch, width >> level, height >> level);
+                gl.texSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, width >> level,
+                                 height >> level, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            }
+        }
+        gl.pixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+        gl.pixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
     }
 
 private:
-    void Copy(int x, int y, int width, int height, const std::vector<std::uint8_t>& bytes) const {
-        GLint alignment = 4;
-        Find<decltype(glGetIntegerv)>("glGetIntegerv")(GL_UNPACK_ALIGNMENT, &alignment);
-        const auto store = Find<decltype(glPixelStorei)>("glPixelStorei");
-        store(GL_UNPACK_ALIGNMENT, 1);
-        store(GL_UNPACK_ROW_LENGTH, 0);
-        Find<decltype(glTexSubImage2D)>("glTexSubImage2D")(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED,
-                                                           GL_UNSIGNED_BYTE, bytes.data());
-        store(GL_UNPACK_ALIGNMENT, alignment);
+    /// Glyphs are white, and only their coverage differs: one byte a pixel instead of four, where the card can show
+    /// that byte as white with an alpha. An opaque picture that 16 bits a pixel hold exactly takes half the memory.
+    static GLenum FormatOf(const Texture& texture) {
+        if (texture.coverage && SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle")) return GL_R8;
+        if (texture.rgb565 && SDL_GL_ExtensionSupported("GL_ARB_ES2_compatibility")) return GL_RGB565;
+        return GL_RGBA8;
     }
+
+    void WriteCoverage(glm::ivec2 corner, int width, int height, const std::uint8_t* pixels, int pitch) const {
+        std::vector<std::uint8_t> alpha(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) alpha[y * width + x] = pixels[y * pitch + x * kChannels + 3];
+        }
+        const OpenGl& gl = OpenGl::Functions();
+        gl.pixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        gl.texSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, width, height, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    }
+
+    SDL_Texture* m_Uploaded;
+    const Texture& m_Texture;
+    bool m_Bound = false, m_Usable = false;
+    GLenum m_Format = GL_RGBA8;
 };
 
-void CopyBitmap(SDL_Texture* uploaded, int x, int y, const Bitmap& bitmap) {
-    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(uploaded, &area, bitmap.pixels.data(), bitmap.width * kChannels);
-}
-
 /// One band at a time, so that a large picture is never in memory twice. A band that is damaged ends it.
-bool CopyFiles(SDL_Renderer* renderer, SDL_Texture* uploaded, bool mipmapped, const Texture& from) {
+bool CopyFiles(const Writer& writer, const Texture& from) {
     int top = 0;
     for (const std::string& file : from.files) {
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> band(IMG_Load(file.c_str()), &SDL_FreeSurface);
@@ -158,59 +170,53 @@ bool CopyFiles(SDL_Renderer* renderer, SDL_Texture* uploaded, bool mipmapped, co
             LogError("Cannot load the picture {}: {}", file, band ? "it has the wrong size" : SDL_GetError());
             return false;
         }
-        const SDL_Rect area{from.place.corner.x, from.place.corner.y + top, band->w, band->h};
-        SDL_UpdateTexture(uploaded, &area, band->pixels, band->pitch);
-        if (mipmapped) Mipmaps(renderer, uploaded).Fill({area.x, area.y}, *band);
+        writer.Write(from.place.corner + glm::ivec2(0, top), band->w, band->h, static_cast<std::uint8_t*>(band->pixels),
+                     band->pitch, true);
         top += band->h;
     }
     return true;
 }
 
-bool CopyCoverage(SDL_Renderer* renderer, SDL_Texture* uploaded, const Texture& texture) {
-    const Coverage coverage(renderer, uploaded);
-    if (!coverage.Usable()) return false;
-    for (const auto& [x, y, bitmap] : texture.patches) coverage.Copy(x, y, bitmap);
-    return true;
-}
-
-void ClearArea(SDL_Texture* uploaded, glm::ivec2 corner, int width, int height) {
+void ClearArea(const Writer& writer, glm::ivec2 corner, int width, int height) {
     for (int top = 0; top < height; top += kClearedRows) {
-        CopyBitmap(uploaded, corner.x, corner.y + top, Bitmap::Blank(width, std::min(kClearedRows, height - top)));
+        Bitmap blank = Bitmap::Blank(width, std::min(kClearedRows, height - top));
+        writer.Write(corner + glm::ivec2(0, top), blank.width, blank.height, blank.pixels.data(),
+                     blank.width * kChannels, false);
     }
 }
 
 }  // namespace
 
 SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& texture) {
-    SDL_Texture* uploaded =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+    const bool direct = StoresDirectly(renderer);
+    SDL_Texture* uploaded = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              direct ? 1 : texture.width, direct ? 1 : texture.height);
     if (!uploaded) {
         LogError("Cannot make a texture of {} by {}: {}", texture.width, texture.height, SDL_GetError());
         return nullptr;
     }
-    if (texture.mipmapped) Mipmaps(renderer, uploaded).Allocate(texture.width, texture.height);
-    if (texture.coverage) {
-        if (const Coverage coverage(renderer, uploaded); coverage.Usable()) {
-            coverage.Allocate(texture.width, texture.height);
-            return uploaded;
-        }
+    const Writer writer(uploaded, texture, direct);
+    if (direct && !writer.Allocate()) {
+        LogError("Cannot give a texture of {} by {} its storage", texture.width, texture.height);
+        SDL_DestroyTexture(uploaded);
+        return nullptr;
     }
     // The pictures on a shared page bring their own gutters; patches do not.
-    if (!texture.patches.empty()) ClearArea(uploaded, {0, 0}, texture.width, texture.height);
-    if (CopyFiles(renderer, uploaded, texture.mipmapped, texture)) return uploaded;
+    if (texture.coverage || !texture.patches.empty()) ClearArea(writer, {0, 0}, texture.width, texture.height);
+    if (CopyFiles(writer, texture)) return uploaded;
     SDL_DestroyTexture(uploaded);
     return nullptr;
 }
 
 void UpdateTexture(SDL_Renderer* renderer, SDL_Texture* uploaded, Texture& texture) {
-    if (!texture.coverage || !CopyCoverage(renderer, uploaded, texture)) {
-        for (const auto& [x, y, bitmap] : texture.patches) CopyBitmap(uploaded, x, y, bitmap);
+    if (texture.patches.empty() && texture.arrivals.empty()) return;
+    const Writer writer(uploaded, texture, StoresDirectly(renderer));
+    for (auto& [x, y, bitmap] : texture.patches) {
+        writer.Write({x, y}, bitmap.width, bitmap.height, bitmap.pixels.data(), bitmap.width * kChannels, false);
     }
     texture.patches.clear();
     for (const Texture* guest : texture.arrivals) {
-        if (!CopyFiles(renderer, uploaded, true, *guest)) {
-            ClearArea(uploaded, guest->place.corner, guest->width, guest->height);
-        }
+        if (!CopyFiles(writer, *guest)) ClearArea(writer, guest->place.corner, guest->width, guest->height);
     }
     texture.arrivals.clear();
 }
