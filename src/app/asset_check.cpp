@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 #include "data/contents.h"
 #include "data/timer_catalogue.h"
@@ -18,12 +19,24 @@
 namespace pelmora {
 namespace {
 
+/// The files under the assets folder, named from there. One walk of the folder is far quicker at the start than a
+/// question to the file system for each of them.
+std::unordered_set<std::string> PresentFiles() {
+    const std::string root = AssetPath("");
+    std::unordered_set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) files.insert(entry.path().native().substr(root.size()));
+    }
+    return files;
+}
+
 /// Everything that the baker wrote is there, and every effect and animation among it is sound.
 void CheckBakedFiles() {
+    const std::unordered_set<std::string> present = PresentFiles();
     for (const DataNode& entry : DataNode::LoadAsset("files.json").Items()) {
         const std::filesystem::path file = entry.Text();
         const std::string path = AssetPath(file.native());
-        if (!std::filesystem::exists(path)) throw DataError(path + ": the file is missing");
+        if (!present.contains(file.native())) throw DataError(path + ": the file is missing");
         if (file.extension() != ".json") continue;
         if (file.parent_path() == "effects") ParticleEffect::Read(DataNode::Load(path));
         if (file.parent_path() == "animation") AnimationSet::Named(file.stem().native());
