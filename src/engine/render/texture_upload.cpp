@@ -19,6 +19,7 @@ constexpr int kChannels = 4;
 constexpr int kSmallerLevels = 1;
 constexpr float kSharpening = -0.4f;
 constexpr int kClearedRows = 64;
+constexpr int kErrorKinds = 8;
 
 /// What SDL leaves out, reached once.
 struct OpenGl {
@@ -27,6 +28,7 @@ struct OpenGl {
     decltype(glTexSubImage2D)* texSubImage2D;
     decltype(glPixelStorei)* pixelStorei;
     decltype(glGetIntegerv)* getIntegerv;
+    decltype(glGetError)* getError;
     PFNGLTEXSTORAGE2DPROC texStorage2D;
 
     static const OpenGl& Functions() {
@@ -35,6 +37,7 @@ struct OpenGl {
                                       Find<decltype(glTexSubImage2D)>("glTexSubImage2D"),
                                       Find<decltype(glPixelStorei)>("glPixelStorei"),
                                       Find<decltype(glGetIntegerv)>("glGetIntegerv"),
+                                      Find<decltype(glGetError)>("glGetError"),
                                       Find<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")};
         return functions;
     }
@@ -91,7 +94,10 @@ public:
         if (!m_Usable) return false;
         const OpenGl& gl = OpenGl::Functions();
         const int levels = m_Texture.mipmapped ? kSmallerLevels + 1 : 1;
+        // An error left by an earlier call would be taken for this one's; a driver keeps at most one of each kind.
+        for (int kind = 0; kind < kErrorKinds && gl.getError() != GL_NO_ERROR; ++kind) continue;
         gl.texStorage2D(GL_TEXTURE_2D, levels, m_Format, m_Texture.width, m_Texture.height);
+        if (gl.getError() != GL_NO_ERROR) return false;
         if (m_Texture.mipmapped) {
             // SDL has no mipmaps of its own, and without them a picture drawn at under half its size turns ragged.
             gl.texParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallerLevels);
