@@ -36,6 +36,7 @@ Game::Game(const Options& options, const std::function<void()>& providePlatform)
     AddAllTemplates();
     CheckAssets();
     LanguageSwitcher::RestoreLanguage();
+    ReadAheadSplash();
     providePlatform();
 
     Scene& scene = Shared<Scene>();

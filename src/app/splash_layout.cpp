@@ -4,12 +4,14 @@
 #include "data/start_up.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/render/renderer.h"
 #include "ui/kit/frames.h"
 
 namespace pelmora {
 namespace {
 
 constexpr Color kSky = Color::Hex(0x2b7bf3);
+constexpr std::string_view kLogo = "brand/logo", kTurf = "brand/turf", kGlow = "ui/glow";
 
 /// Keeps the ball rolling at the head of the loading bar.
 class RollingBall final : public Component {
@@ -39,9 +41,9 @@ Handle<ParticleEmitter> AddSparkles(Widget logo, float x) {
 
 void AddLogo(Widget stage) {
     stage.Rays(2600, kWhite.WithAlpha(0.22f));
-    stage.Icon("ui/glow", 1100).Overlay().Tint(kWhite.WithAlpha(0.35f));
+    stage.Icon(kGlow, 1100).Overlay().Tint(kWhite.WithAlpha(0.35f));
     auto logo = stage.Stack();
-    logo.Image("brand/logo").Named("logo");
+    logo.Image(kLogo).Named("logo");
 
     auto& splash = stage.Add<SplashAnimationBase>();
     splash.m_Particle1 = AddSparkles(logo, -340);
@@ -58,6 +60,11 @@ void AddLogo(Widget stage) {
 
 }  // namespace
 
+void ReadAheadSplash() {
+    for (const std::string_view name : {kLogo, kTurf, kGlow, Widget::kRaysPicture})
+        Shared<Renderer>().ReadAhead(FindPicture(name));
+}
+
 void BuildSplashUI(Object& root) {
     auto& ui = root.Add<SplashScreenControl>();
     ui.m_NextSceneName = kMenuScene;
@@ -67,7 +74,7 @@ void BuildSplashUI(Object& root) {
     AddLogo(screen.Stack().Margin(0, 0, 0, 220));
 
     auto foot = screen.Stack().Overlay().At(Anchor::Bottom).Size(kFill, 280);
-    foot.Image("brand/turf").Fill().As<Image>().fit = Image::Fit::Stretch;
+    foot.Image(kTurf).Fill().As<Image>().fit = Image::Fit::Stretch;
     auto loading = foot.Column(18).Margin(0, 70, 0, 0);
     auto bar = loading.Bar(RollingBall::kBarSize, theme::kGold);
     bar.Parent().Icon("icons/ball", RollingBall::kSide).Overlay().Add<RollingBall>(bar.As<Image>());

@@ -9,5 +9,7 @@ namespace pelmora {
 void AddAllTemplates();
 
 void BuildSplashUI(Object& root);
+/// Has the splash screen's largest pictures decoded while the window opens.
+void ReadAheadSplash();
 
 }  // namespace pelmora

@@ -1,11 +1,16 @@
 #include <algorithm>
 #include <array>
+#include <fstream>
+
+#include <gmock/gmock.h>
 
 #include "engine/render/picture_pages.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/captured_log.h"
 #include "support/engine_test.h"
+#include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -176,6 +181,33 @@ TEST_F(RenderTest, ASixteenBitPictureShowsTheColoursItWasBakedInAcrossItsWholeSi
     const Bitmap shown = Shared<Renderer>().Capture(list, kClear);
     EXPECT_EQ(PixelAt(shown, 4, 4), kColours[0]);
     EXPECT_EQ(PixelAt(shown, kWidth - 4, kHeight - 4), kColours[1]);
+}
+
+TEST_F(RenderTest, APictureReadAheadIsDrawnAsItsFilesAndADamagedOneIsNamedWithItsCause) {
+    const pelmora::test::TemporaryFolder folder;
+    const std::string damaged = folder.Path() + "/damaged.png";
+    std::ofstream(damaged) << "\x89PNG but not one";
+    const Picture logo = FindPicture("brand/logo");
+    const auto copyOf = [&](std::vector<std::string> files) {
+        auto texture = std::make_shared<Texture>(*logo->texture);
+        texture->files = std::move(files);
+        return std::make_shared<PictureData>(PictureData{"", texture, logo->uv, logo->bounds, {}});
+    };
+    const auto capture = [](const PictureData& picture) {
+        DrawList list;
+        list.Reset(Vec2(256, 128));
+        list.Add(picture, Affine::Of(Vec2(128, 64)));
+        return Shared<Renderer>().Capture(list, kClear);
+    };
+    const Picture ahead = copyOf(logo->texture->files), broken = copyOf({damaged});
+    const Bitmap loaded = capture(*logo);
+    Shared<Renderer>().ReadAhead(ahead);
+    EXPECT_EQ(capture(*ahead).pixels, loaded.pixels);
+
+    const pelmora::test::CapturedLog log;
+    Shared<Renderer>().ReadAhead(broken);
+    EXPECT_EQ(capture(*broken).pixels, Bitmap::Blank(256, 128).pixels);
+    EXPECT_THAT(log.Text(), testing::MatchesRegex("Cannot load the picture .*damaged.png: ..+\n"));
 }
 
 TEST_F(RenderTest, APictureOffShowLeavesMemoryAfterTwoSecondsWhateverTheFrameRate) {

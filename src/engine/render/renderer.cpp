@@ -27,8 +27,6 @@ constexpr double kIdleSeconds = 2;
 /// Blocks from this size on go straight back to the system when they are freed.
 constexpr int kLargeBlockBytes = 512 * 1024;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 [[noreturn]] void Fail(const char* what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -49,8 +47,8 @@ bool CanReachADisplay() {
 }
 
 void SetIcon(SDL_Window* window, const PictureData& icon) {
-    const Surface surface(IMG_Load(icon.texture->files.front().c_str()), &SDL_FreeSurface);
-    if (surface) SDL_SetWindowIcon(window, surface.get());
+    if (const SdlSurface surface = LoadPng(icon.texture->files.front()).surface)
+        SDL_SetWindowIcon(window, surface.get());
 }
 
 }  // namespace
@@ -132,6 +130,10 @@ void Renderer::MeasureWindow() {
     }
 }
 
+void Renderer::ReadAhead(const Picture& picture) {
+    if (picture) m_FilesAhead.Start(picture->texture->files);
+}
+
 void Renderer::Present(const DrawList& list, Color background) {
     OpenOffScreen();
     ++m_Frame;
@@ -169,6 +171,8 @@ void Renderer::Draw(const DrawList& list, Color background) {
 
     for (const auto& batch : list.Batches()) DrawBatch(batch, list.Size());
     SDL_RenderSetClipRect(m_Renderer, nullptr);
+    // What was read ahead for the first frame and not shown by it was a wrong guess.
+    m_FilesAhead.Clear();
 }
 
 void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 size) {
@@ -196,12 +200,12 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 size) {
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
     if (!texture.m_Uploaded && !texture.m_Unreadable) {
-        texture.m_Uploaded = CreateTexture(m_Renderer, texture);
+        texture.m_Uploaded = CreateTexture(m_Renderer, texture, m_FilesAhead);
         texture.m_Unreadable = !texture.m_Uploaded;
         if (texture.m_Uploaded) m_Resident.push_back(texture.shared_from_this());
     }
     auto* uploaded = static_cast<SDL_Texture*>(texture.m_Uploaded);
-    if (uploaded) UpdateTexture(m_Renderer, uploaded, texture);
+    if (uploaded) UpdateTexture(m_Renderer, uploaded, texture, m_FilesAhead);
     // This frame's wish is met here; left standing, it would keep the texture a frame longer than it is shown.
     texture.wanted = false;
     texture.m_LastWanted = m_Frame;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/picture_files.h"
 #include "engine/render/screen.h"
 
 struct SDL_Renderer;
@@ -29,6 +30,8 @@ public:
     /// Brings Shared<Display>() up to date with the window.
     void MeasureWindow();
 
+    /// Starts decoding a picture that the first frame will show, so that it is ready when the window is.
+    void ReadAhead(const Picture& picture);
     void Present(const DrawList& list, Color background);
     Bitmap Capture(const DrawList& list, Color background);
     /// Waits until everything presented has really been drawn; for measuring.
@@ -53,6 +56,7 @@ private:
     /// A single white pixel, for the driver to draw with in place of textures just destroyed.
     SDL_Texture* m_Pixel = nullptr;
     std::vector<std::shared_ptr<Texture>> m_Resident;
+    FilesReadAhead m_FilesAhead;
     std::vector<int> m_QuadIndices;
     std::uint64_t m_Frame = 0;
 };

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #include "engine/core/log.h"
@@ -165,15 +164,12 @@ private:
 };
 
 /// One band at a time, so that a large picture is never in memory twice. A band that is damaged ends it.
-bool CopyFiles(const Writer& writer, const Texture& from) {
+bool CopyFiles(const Writer& writer, const Texture& from, FilesReadAhead& files) {
     int top = 0;
     for (const std::string& file : from.files) {
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> band(IMG_Load(file.c_str()), &SDL_FreeSurface);
-        if (band && band->format->format != SDL_PIXELFORMAT_RGBA32) {
-            band.reset(SDL_ConvertSurfaceFormat(band.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        }
+        const auto [band, error] = files.Take(file);
         if (!band || band->w != from.width || top + band->h > from.height) {
-            LogError("Cannot load the picture {}: {}", file, band ? "it has the wrong size" : SDL_GetError());
+            LogError("Cannot load the picture {}: {}", file, band ? "it has the wrong size" : error);
             return false;
         }
         writer.Write(from.place.corner + glm::ivec2(0, top), band->w, band->h, static_cast<std::uint8_t*>(band->pixels),
@@ -193,7 +189,7 @@ void ClearArea(const Writer& writer, glm::ivec2 corner, int width, int height) {
 
 }  // namespace
 
-SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& texture) {
+SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& texture, FilesReadAhead& files) {
     const bool direct = StoresDirectly(renderer);
     SDL_Texture* uploaded = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               direct ? 1 : texture.width, direct ? 1 : texture.height);
@@ -209,12 +205,12 @@ SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& texture) {
     }
     // The pictures on a shared page bring their own gutters; patches do not.
     if (texture.coverage || !texture.patches.empty()) ClearArea(writer, {0, 0}, texture.width, texture.height);
-    if (CopyFiles(writer, texture)) return uploaded;
+    if (CopyFiles(writer, texture, files)) return uploaded;
     SDL_DestroyTexture(uploaded);
     return nullptr;
 }
 
-void UpdateTexture(SDL_Renderer* renderer, SDL_Texture* uploaded, Texture& texture) {
+void UpdateTexture(SDL_Renderer* renderer, SDL_Texture* uploaded, Texture& texture, FilesReadAhead& files) {
     if (texture.patches.empty() && texture.arrivals.empty()) return;
     const Writer writer(uploaded, texture, StoresDirectly(renderer));
     for (auto& [x, y, bitmap] : texture.patches) {
@@ -222,7 +218,7 @@ void UpdateTexture(SDL_Renderer* renderer, SDL_Texture* uploaded, Texture& textu
     }
     texture.patches.clear();
     for (const Texture* guest : texture.arrivals) {
-        if (!CopyFiles(writer, *guest)) ClearArea(writer, guest->place.corner, guest->width, guest->height);
+        if (!CopyFiles(writer, *guest, files)) ClearArea(writer, guest->place.corner, guest->width, guest->height);
     }
     texture.arrivals.clear();
 }

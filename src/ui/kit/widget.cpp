@@ -80,7 +80,7 @@ Widget Widget::Bar(Vec2 size, Color color) const {
 }
 
 Widget Widget::Rays(float side, Color color) const {
-    const Widget rays = Icon("ui/rays", side).Overlay().Tint(color);
+    const Widget rays = Icon(kRaysPicture, side).Overlay().Tint(color);
     rays.Add<Spin>(-14, Vec3(0, 0, 1));
     return rays;
 }
