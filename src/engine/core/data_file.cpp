@@ -15,8 +15,37 @@ std::string AssetPath(std::string_view relative) {
     return root / relative;
 }
 
-DataNode::DataNode(std::shared_ptr<const nlohmann::json> value, std::string where)
-    : m_Value(std::move(value)), m_Where(std::move(where)) {}
+struct DataNode::Document {
+    nlohmann::json root;
+    std::string source;
+};
+
+namespace {
+
+/// Appends to `way` the steps from `from` down to `sought`, if it lies there.
+bool FindWay(const nlohmann::json& from, const nlohmann::json* sought, std::string& way) {
+    if (&from == sought) return true;
+    const std::size_t length = way.size();
+    if (from.is_array()) {
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            way += fmt::format("[{}]", i);
+            if (FindWay(from[i], sought, way)) return true;
+            way.resize(length);
+        }
+    } else if (from.is_object()) {
+        for (const auto& [name, value] : from.items()) {
+            way += "." + name;
+            if (FindWay(value, sought, way)) return true;
+            way.resize(length);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+DataNode::DataNode(std::shared_ptr<const Document> document, const nlohmann::json& value)
+    : m_Document(std::move(document)), m_Value(&value) {}
 
 DataNode DataNode::Load(const std::string& path) {
     const std::ifstream file(path, std::ios::binary);
@@ -28,18 +57,22 @@ DataNode DataNode::Load(const std::string& path) {
 
 DataNode DataNode::Parse(std::string_view text, std::string source) {
     try {
-        return {std::make_shared<const nlohmann::json>(nlohmann::json::parse(text)), source + ": "};
+        const auto document = std::make_shared<const Document>(nlohmann::json::parse(text), std::move(source));
+        return {document, document->root};
     } catch (const nlohmann::json::exception& error) {
         throw DataError(fmt::format("{}: not valid JSON ({})", source, error.what()));
     }
 }
 
-DataNode DataNode::Child(const nlohmann::json& value, std::string_view step) const {
-    return {{m_Value, &value}, m_Where + std::string(step)};
+std::string DataNode::Where() const {
+    std::string way = m_Document->source + ": ";
+    FindWay(m_Document->root, m_Value, way);
+    return way;
 }
 
 void DataNode::Fail(std::string_view problem) const {
-    throw DataError(fmt::format("{}{}{}", m_Where, m_Where.ends_with(' ') ? "" : ": ", problem));
+    const std::string where = Where();
+    throw DataError(fmt::format("{}{}{}", where, where.ends_with(' ') ? "" : ": ", problem));
 }
 
 bool DataNode::Has(std::string_view field) const {
@@ -49,14 +82,14 @@ bool DataNode::Has(std::string_view field) const {
 DataNode DataNode::operator[](std::string_view field) const {
     const auto found = m_Value->find(field);
     if (found == m_Value->end()) Fail(fmt::format("the field \"{}\" is missing", field));
-    return Child(*found, fmt::format(".{}", field));
+    return Child(*found);
 }
 
 std::vector<DataNode> DataNode::Items() const {
     if (!m_Value->is_array()) Fail("expected a list");
     std::vector<DataNode> items;
     items.reserve(m_Value->size());
-    for (const auto& item : *m_Value) items.push_back(Child(item, fmt::format("[{}]", items.size())));
+    for (const auto& item : *m_Value) items.push_back(Child(item));
     return items;
 }
 
@@ -69,7 +102,7 @@ std::vector<DataNode> DataNode::Items(std::size_t expectedCount) const {
 std::vector<std::pair<std::string, DataNode>> DataNode::Fields() const {
     if (!m_Value->is_object()) Fail("expected an object");
     std::vector<std::pair<std::string, DataNode>> fields;
-    for (const auto& [name, value] : m_Value->items()) fields.emplace_back(name, Child(value, "." + name));
+    for (const auto& [name, value] : m_Value->items()) fields.emplace_back(name, Child(value));
     return fields;
 }
 

@@ -52,11 +52,15 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
-    DataNode(std::shared_ptr<const nlohmann::json> value, std::string where);
-    DataNode Child(const nlohmann::json& value, std::string_view step) const;
+    struct Document;
 
-    std::shared_ptr<const nlohmann::json> m_Value;
-    std::string m_Where;
+    DataNode(std::shared_ptr<const Document> document, const nlohmann::json& value);
+    DataNode Child(const nlohmann::json& value) const { return {m_Document, value}; }
+    /// The way from the top of the file, sought only when something is wrong with the value.
+    std::string Where() const;
+
+    std::shared_ptr<const Document> m_Document;
+    const nlohmann::json* m_Value;
 };
 
 }  // namespace engine
