@@ -57,7 +57,8 @@ DataNode DataNode::Load(const std::string& path) {
 
 DataNode DataNode::Parse(std::string_view text, std::string source) {
     try {
-        const auto document = std::make_shared<const Document>(nlohmann::json::parse(text), std::move(source));
+        const auto document =
+            std::make_shared<const Document>(Document{nlohmann::json::parse(text), std::move(source)});
         return {document, document->root};
     } catch (const nlohmann::json::exception& error) {
         throw DataError(fmt::format("{}: not valid JSON ({})", source, error.what()));
