@@ -71,7 +71,9 @@ TEST_F(RelayTest, FramesReachOnlyTheOpponentInOrderWhileTheDatabaseHangs) {
     }
     const std::uint8_t binary[] = {'g', '*', 's', 'c'};
     a->Socket().SendBinary(binary);
-    constexpr int kBurst = 20'000;
+    // Both phones share this process's one network thread, which may be busy sending while the server has frames for
+    // the other: a burst within what the server holds for a reader cannot get that reader dropped as too slow.
+    constexpr int kBurst = 12'000;
     for (int i = 0; i < kBurst; ++i) a->Send(fmt::format("g*bpo%{}x*x%", i));
     a.reset();
     for (int i = 0; i < kBurst; ++i) ASSERT_EQ(b->Next(), fmt::format("g*bpo%{}x*x%", i));
