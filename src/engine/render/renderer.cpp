@@ -5,11 +5,9 @@
 #include <utility>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <malloc.h>
 
 #include "engine/core/log.h"
-#include "engine/render/texture_upload.h"
 #include "engine/scene/clock.h"
 
 namespace engine {
@@ -107,6 +105,7 @@ void Renderer::Open(const char* title, Vec2 size, unsigned flags) {
     if (!m_Window) Fail("cannot open a window");
     m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!m_Renderer) Fail("cannot draw");
+    m_Uploader.emplace(m_Renderer);
 }
 
 void Renderer::ToggleFullScreen() {
@@ -200,12 +199,12 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 size) {
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
     if (!texture.m_Uploaded && !texture.m_Unreadable) {
-        texture.m_Uploaded = CreateTexture(m_Renderer, texture, m_FilesAhead);
+        texture.m_Uploaded = m_Uploader->Create(texture, m_FilesAhead);
         texture.m_Unreadable = !texture.m_Uploaded;
         if (texture.m_Uploaded) m_Resident.push_back(texture.shared_from_this());
     }
     auto* uploaded = static_cast<SDL_Texture*>(texture.m_Uploaded);
-    if (uploaded) UpdateTexture(m_Renderer, uploaded, texture, m_FilesAhead);
+    if (uploaded) m_Uploader->Update(uploaded, texture, m_FilesAhead);
     // This frame's wish is met here; left standing, it would keep the texture a frame longer than it is shown.
     texture.wanted = false;
     texture.m_LastWanted = m_Frame;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/picture_files.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture_upload.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -53,6 +55,7 @@ private:
 
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
+    std::optional<TextureUploader> m_Uploader;
     /// A single white pixel, for the driver to draw with in place of textures just destroyed.
     SDL_Texture* m_Pixel = nullptr;
     std::vector<std::shared_ptr<Texture>> m_Resident;

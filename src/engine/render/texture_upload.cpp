@@ -47,17 +47,6 @@ struct OpenGl {
     }
 };
 
-/// SDL allocates a texture's four bytes a pixel as soon as it makes it, and the driver clears them, so a texture
-/// that then gets storage of another kind would briefly be in memory twice. Where SDL draws with OpenGL, a texture
-/// is made as a single pixel instead and given its whole storage here, in the kind it needs. SDL's coordinates
-/// run from 0 to 1 whatever the size, so it draws such a texture as it would its own.
-bool StoresDirectly(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl" &&
-           SDL_GL_ExtensionSupported("GL_ARB_texture_storage") &&
-           SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two");
-}
-
 /// Averages each square of four pixels into the top left `width` by `height` of the same memory.
 void Halve(std::uint8_t* pixels, std::ptrdiff_t pitch, int width, int height) {
     for (int y = 0; y < height; ++y) {
@@ -75,11 +64,12 @@ void Halve(std::uint8_t* pixels, std::ptrdiff_t pitch, int width, int height) {
 /// SDL draws with OpenGL, or else through SDL, four bytes a pixel and without smaller levels.
 class Writer {
 public:
-    Writer(SDL_Texture* uploaded, const Texture& texture, bool direct) : m_Uploaded(uploaded), m_Texture(texture) {
+    /// `format` is the storage's kind through OpenGL, or 0 for SDL's own.
+    Writer(SDL_Texture* uploaded, const Texture& texture, GLenum format) : m_Uploaded(uploaded), m_Texture(texture) {
         float width = 0, height = 0;
-        if (!direct || SDL_GL_BindTexture(uploaded, &width, &height) != 0) return;
+        if (format == 0 || SDL_GL_BindTexture(uploaded, &width, &height) != 0) return;
         m_Bound = true;
-        m_Format = FormatOf(texture);
+        m_Format = format;
         m_Usable = width == 1 && height == 1;
     }
     ~Writer() {
@@ -138,14 +128,6 @@ public:
     }
 
 private:
-    /// Glyphs are white, and only their coverage differs: one byte a pixel instead of four, where the card can show
-    /// that byte as white with an alpha. An opaque picture that 16 bits a pixel hold exactly takes half the memory.
-    static GLenum FormatOf(const Texture& texture) {
-        if (texture.coverage && SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle")) return GL_R8;
-        if (texture.rgb565 && SDL_GL_ExtensionSupported("GL_ARB_ES2_compatibility")) return GL_RGB565;
-        return GL_RGBA8;
-    }
-
     void WriteCoverage(glm::ivec2 corner, int width, int height, const std::uint8_t* pixels, int pitch) const {
         std::vector<std::uint8_t> alpha(static_cast<std::size_t>(width) * height);
         for (int y = 0; y < height; ++y) {
@@ -189,16 +171,31 @@ void ClearArea(const Writer& writer, glm::ivec2 corner, int width, int height) {
 
 }  // namespace
 
-SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& texture, FilesReadAhead& files) {
-    const bool direct = StoresDirectly(renderer);
-    SDL_Texture* uploaded = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              direct ? 1 : texture.width, direct ? 1 : texture.height);
+TextureUploader::TextureUploader(SDL_Renderer* renderer) : m_Renderer(renderer) {
+    SDL_RendererInfo info;
+    m_Direct = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl" &&
+               SDL_GL_ExtensionSupported("GL_ARB_texture_storage") &&
+               SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two");
+    m_Coverage = m_Direct && SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle");
+    m_Rgb565 = m_Direct && SDL_GL_ExtensionSupported("GL_ARB_ES2_compatibility");
+}
+
+unsigned TextureUploader::FormatOf(const Texture& texture) const {
+    if (!m_Direct) return 0;
+    if (texture.coverage && m_Coverage) return GL_R8;
+    if (texture.rgb565 && m_Rgb565) return GL_RGB565;
+    return GL_RGBA8;
+}
+
+SDL_Texture* TextureUploader::Create(const Texture& texture, FilesReadAhead& files) const {
+    SDL_Texture* uploaded = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              m_Direct ? 1 : texture.width, m_Direct ? 1 : texture.height);
     if (!uploaded) {
         LogError("Cannot make a texture of {} by {}: {}", texture.width, texture.height, SDL_GetError());
         return nullptr;
     }
-    const Writer writer(uploaded, texture, direct);
-    if (direct && !writer.Allocate()) {
+    const Writer writer(uploaded, texture, FormatOf(texture));
+    if (m_Direct && !writer.Allocate()) {
         LogError("Cannot give a texture of {} by {} its storage", texture.width, texture.height);
         SDL_DestroyTexture(uploaded);
         return nullptr;
@@ -210,9 +207,9 @@ SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& texture, Files
     return nullptr;
 }
 
-void UpdateTexture(SDL_Renderer* renderer, SDL_Texture* uploaded, Texture& texture, FilesReadAhead& files) {
+void TextureUploader::Update(SDL_Texture* uploaded, Texture& texture, FilesReadAhead& files) const {
     if (texture.patches.empty() && texture.arrivals.empty()) return;
-    const Writer writer(uploaded, texture, StoresDirectly(renderer));
+    const Writer writer(uploaded, texture, FormatOf(texture));
     for (auto& [x, y, bitmap] : texture.patches) {
         writer.Write({x, y}, bitmap.width, bitmap.height, bitmap.pixels.data(), bitmap.width * kChannels, false);
     }

@@ -8,10 +8,29 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// The graphics card's copy of a texture, with its files loaded. What goes wrong is logged and gives none.
-SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& texture, FilesReadAhead& files);
+/// Puts textures into the graphics card's memory for one renderer. What the card can keep is asked of it once.
+class TextureUploader {
+public:
+    explicit TextureUploader(SDL_Renderer* renderer);
 
-/// Copies in the texture's waiting patches and arrivals.
-void UpdateTexture(SDL_Renderer* renderer, SDL_Texture* uploaded, Texture& texture, FilesReadAhead& files);
+    /// The card's copy of a texture, with its files loaded. What goes wrong is logged and gives none.
+    SDL_Texture* Create(const Texture& texture, FilesReadAhead& files) const;
+    /// Copies in the texture's waiting patches and arrivals.
+    void Update(SDL_Texture* uploaded, Texture& texture, FilesReadAhead& files) const;
+
+private:
+    /// The kind of storage that a texture gets through OpenGL, or 0 where SDL gives it its own.
+    unsigned FormatOf(const Texture& texture) const;
+
+    SDL_Renderer* m_Renderer;
+    /// SDL allocates a texture's four bytes a pixel as soon as it makes it, and the driver clears them, so a
+    /// texture that then got storage of another kind would briefly be in memory twice. Where SDL draws with
+    /// OpenGL, a texture is made as a single pixel instead and given its whole storage here. SDL's coordinates run
+    /// from 0 to 1 whatever the size, so it draws such a texture as it would its own.
+    bool m_Direct = false;
+    /// Glyphs are white and differ only in coverage: one byte a pixel where the card can show it as white with an
+    /// alpha. An opaque picture in colours that 16 bits hold exactly takes half the memory.
+    bool m_Coverage = false, m_Rgb565 = false;
+};
 
 }  // namespace engine
