@@ -48,6 +48,9 @@ private:
     void Open(const char* title, Vec2 size, unsigned flags);
     void OpenOffScreen();
     void Draw(const DrawList& list, Color background);
+    void DrawBatches(const DrawList& list, Color background);
+    /// A texture of the renderer's own, with its drawing drawn into it.
+    SDL_Texture* DrawTexture(const Texture& texture);
     void DrawBatch(const DrawList::Batch& batch, Vec2 size);
     SDL_Texture* Upload(Texture& texture);
     void ReleaseUnused(const DrawList& next);
