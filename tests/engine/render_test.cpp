@@ -120,6 +120,7 @@ public:
     bool IsBaked(const DrawList& list) const {
         return list.Batches().size() == 1 && list.Batches().front().texture == m_Layers.Baked();
     }
+    const Texture& Baked() const { return *m_Layers.Baked(); }
 
 private:
     StillLayers m_Layers;
@@ -147,6 +148,21 @@ TEST_F(RenderTest, StillLayersAreDrawnOnceIntoAPictureThatMovesWithTheViewAndLoo
     layers.squareColor = Color::Hex(0x0000ff);
     EXPECT_FALSE(shown({150, 45})) << "a change is drawn at once";
     EXPECT_TRUE(shown({150, 45}));
+}
+
+TEST_F(RenderTest, APictureDrawnFromAListIsDrawnAgainWhenTheGraphicsDriverLosesIt) {
+    StillGround layers;
+    DrawList list;
+    for (int frame = 0; frame < 2; ++frame) {
+        list.Reset({160, 90});
+        layers.Draw(list, {80, 45});
+    }
+    Renderer& renderer = Shared<Renderer>();
+    const auto shown = renderer.Capture(list, kClear).pixels;
+    ASSERT_TRUE(layers.IsBaked(list) && Renderer::IsResident(layers.Baked()));
+    renderer.LoseDrawnTextures();
+    EXPECT_FALSE(Renderer::IsResident(layers.Baked()));
+    EXPECT_EQ(renderer.Capture(list, kClear).pixels, shown);
 }
 
 TEST_F(RenderTest, StillLayersThatLeaveAGapAreDrawnAsTheyAre) {

@@ -163,6 +163,14 @@ void Renderer::Finish() {
     SDL_RenderReadPixels(m_Renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, kBytesPerPixel);
 }
 
+void Renderer::LoseDrawnTextures() {
+    std::erase_if(m_Resident, [](const std::shared_ptr<Texture>& texture) {
+        if (!texture->drawing) return false;
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(std::exchange(texture->m_Uploaded, nullptr)));
+        return true;
+    });
+}
+
 void Renderer::Draw(const DrawList& list, Color background) {
     DrawBatches(list, background);
     // What was read ahead for the first frame and not shown by it was a wrong guess.

@@ -38,6 +38,8 @@ public:
     Bitmap Capture(const DrawList& list, Color background);
     /// Waits until everything presented has really been drawn; for measuring.
     void Finish();
+    /// The graphics driver has lost what was drawn into textures, which are drawn again when next shown.
+    void LoseDrawnTextures();
 
     /// How many textures that stay only while they are shown are in memory.
     int TransientTextures() const;
