@@ -179,7 +179,7 @@ TEST_F(ShopsTest, UpgradesGrowDearerAndTheLastCountsTheAchievement) {
     for (const char* strength : {"46", "34", "50"}) EXPECT_TRUE(m_Driver->Shows(strength)) << strength;
 }
 
-TEST_F(ShopsTest, OneAccessoryOfEachKindIsWornAndNoneTakesThemAllOff) {
+TEST_F(ShopsTest, OneAccessoryOfEachKindIsWornAndTheFirstEntryTakesOffOnlyItsOwnKind) {
     for (auto& accessory : Catalogue().m_Accessories) accessory.m_Unlocked = true;
     OpenAlone("SquadUI");
     const auto worn = [] {
@@ -191,7 +191,7 @@ TEST_F(ShopsTest, OneAccessoryOfEachKindIsWornAndNoneTakesThemAllOff) {
     for (const int number : {1, 4, 8, 12, 2}) Taps({"BtnAccessories", fmt::format("BtnClicked:{}", number)});
     EXPECT_EQ(worn(), (std::array{2, 4, 8, 12}));
     Taps({"BtnAccessories", "BtnClicked:0"});
-    EXPECT_EQ(worn(), (std::array{0, 0, 0, 0}));
+    EXPECT_EQ(worn(), (std::array{0, 4, 8, 12}));
 }
 
 TEST_F(ShopsTest, TheChosenWeatherIsShownAtOnceAndAloneIsTicked) {
