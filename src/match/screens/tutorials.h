@@ -13,8 +13,6 @@ public:
     enum Hint { kMove, kPass, kShoot, kTackle, kDone, kHintCount };
 
     std::array<Handle<Object>, kHintCount> m_Tutorials;
-    /// Tells the player what to do while the coach waits for the other side to get the ball.
-    Handle<Object> m_Interlude;
 
     /// Ends the training.
     void BtnOk();

@@ -82,7 +82,6 @@ void BuildTutorialUI(Object& root) {
         AddHint(screen, "tutorial.tackle", action, ui),
         AddFarewell(screen, ui),
     };
-    ui.m_Interlude = AddHint(screen, "tutorial.keeper", action, ui);
 }
 
 }  // namespace pelmora
