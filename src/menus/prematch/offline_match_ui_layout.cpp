@@ -17,7 +17,7 @@ void BuildOfflineMatchUI(Object& root) {
     start.Icon("icons/whistle", 110);
 
     root.Add<Tutorial_C>();
-    AddHintPicture(Widget(root), "img-tut-1", "hint.prematch-powers").At(Anchor::Top).Margin(0, 150, 0, 0);
+    AddHintPicture(Widget(root), "img-tut-1", "hint.prematch-powers").At(Anchor::Bottom).Margin(0, 0, 0, 250);
 }
 
 }  // namespace pelmora
