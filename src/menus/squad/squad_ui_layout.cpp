@@ -1,3 +1,4 @@
+#include "match/screens/tutorials.h"
 #include "menus/backdrop/squad_stage.h"
 #include "menus/shop/balance_panels.h"
 #include "menus/squad/squad_ui.h"
@@ -147,6 +148,10 @@ void BuildSquadUI(Object& root) {
     AddDetails(ui, team);
     AddLists(ui, body);
     AddPurchasePanel(ui, Widget(root));
+
+    root.Add<Tutorial_B>();
+    AddHintPicture(Widget(root), "img-tut-1", "hint.squad-places").At(Anchor::Bottom).Margin(0, 0, 0, 36);
+    AddHintPicture(Widget(root), "img-tut-2", "hint.squad-upgrade").At(Anchor::Bottom).Margin(0, 0, 0, 36);
 }
 
 }  // namespace pelmora
