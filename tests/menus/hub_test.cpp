@@ -22,22 +22,45 @@ TEST_F(HubTest, OffersTheTutorialOnceAndTheDailyRewardAtTheNextOpening) {
     EXPECT_EQ(Storage().m_DayNumInGame, 0);
 }
 
-TEST_F(HubTest, ADailyRewardComesOnceADayToAPlayerWhoOpensTheHubOnceARun) {
-    struct Visit {
+TEST_F(HubTest, AnEndedDayIsCountedByAnOpeningAfterTheScenesFirstSecondAndOfferedByTheNext) {
+    struct Opening {
         double hoursLater;
-        bool offered;
+        bool atSceneStart;
         int day;
+        bool offered;
     };
     StartAsRegular();
     Storage().m_DayNumInGame = 8;
 
-    for (const auto [hoursLater, offered, day] :
-         {Visit{23, false, 8}, {1.1, true, 9}, {1, false, 9}, {-72, false, 9}, {73, false, 9}, {23, true, 0}}) {
-        SCOPED_TRACE(hoursLater);
+    for (int step = 0; const auto [hoursLater, atSceneStart, day, offered] : {Opening{25, true, 8, false},
+                                                                              {0, false, 9, false},
+                                                                              {0, false, 9, true},
+                                                                              {0, false, 9, false},
+                                                                              {23, false, 9, false},
+                                                                              {2, false, 0, false},
+                                                                              {0, true, 0, true}}) {
+        SCOPED_TRACE(step++);
         MoveClock(hoursLater);
-        Start();
+        if (atSceneStart) {
+            Start();
+        } else {
+            m_Driver->Wait(kPastFirstCheck);
+            ReopenHub();
+        }
         EXPECT_EQ(m_Driver->IsShown("DailyRewardUI"), offered);
         EXPECT_EQ(Storage().m_DayNumInGame, day);
+    }
+}
+
+TEST_F(HubTest, TheNewsOfTheDayWaitsWhileAnEndedDayIsCountedAndMayComeWithItsReward) {
+    StartAsRegular();
+    CheckDailyMatch::m_Main->m_GotMatchData = true;
+    MoveClock(25);
+    m_Driver->Wait(kPastFirstCheck);
+
+    for (const Names& expected : {Names{"MainMenuUI"}, Names{"MainMenuUI", "DailyRewardUI", "DailyMatchUI"}}) {
+        ReopenHub();
+        EXPECT_EQ(m_Driver->Screens(), expected);
     }
 }
 
@@ -52,16 +75,19 @@ TEST_F(HubTest, TheMatchOfTheDayAndThenTheMessageAreEachShownOnceARun) {
     }
 }
 
-TEST_F(HubTest, ReturnsToOneCompetitionAndKeepsTheDailyRewardForLater) {
+TEST_F(HubTest, ReturnsToOneCompetitionUnderThePopUpsOfThatOpening) {
     StartAsRegular();
     auto& gameplay = Shared<GameplayData>();
     gameplay.m_PlayerOfflineCupMatch = gameplay.m_IsClanMatch = true;
-    MoveClock(25);
+    Storage().m_GotDailyReward = false;
 
     ReopenHub();
+    EXPECT_EQ(m_Driver->Screens(), (Names{"OfflineCupUI", "DailyRewardUI"}));
+    EXPECT_FALSE(gameplay.m_IsClanMatch);
+    m_Driver->Wait(kSettle);
+    EXPECT_TRUE(m_Driver->CanTap("BtnGetReward"));
+    PressBack();
     EXPECT_EQ(m_Driver->Screens(), Names{"OfflineCupUI"});
-    ReopenHub();
-    EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuUI", "DailyRewardUI"}));
 }
 
 TEST_F(HubTest, EveryWayOutAndBackEndsAtExactlyOneHub) {
@@ -135,15 +161,10 @@ TEST_F(HubTest, AScreenOpenedWhileTheHubWaitsForTheServerIsNotLeftBehind) {
     EXPECT_FALSE(m_Driver->IsShown("AchievementsUI") || m_Driver->IsShown("MainMenuUI"));
 }
 
-TEST_F(HubTest, ADailyRewardThatWasClosedCanStillBeTakenInTheShop) {
+TEST_F(HubTest, TheShopsDailyRewardCardLeadsToTheHubThatOffersIt) {
     StartAsRegular();
-    MoveClock(25);
-    ReopenHub();
-    PressBack();
-    Start();
-    ASSERT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
-    for (const char* button : {"ShowCoinShopUI:1", "BtnEarn:0", "BtnGetReward"}) Tap(button);
-    EXPECT_EQ(Storage().m_ClaimedDayNum, Storage().m_DayNumInGame);
+    for (const char* button : {"ShowCoinShopUI:1", "BtnEarn:0"}) Tap(button);
+    EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
 }
 
 TEST_F(HubTest, LanguageMuteAndRatingTakeEffectAtOnceAndLast) {
