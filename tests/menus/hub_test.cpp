@@ -118,15 +118,30 @@ TEST_F(HubTest, EveryWayOutAndBackEndsAtExactlyOneHub) {
     EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
 }
 
-TEST_F(HubTest, WithoutAServerTheOnlineButtonsSaySoAndWorkAgain) {
+TEST_F(HubTest, WithoutAServerTheOnlineButtonSaysSoAndWorksAgain) {
     StartAsRegular();
-    for (const char* button : {"BtnMultiplayer", "BtnRozede", "BtnRozedeFight", "BtnMultiplayer"}) {
-        SCOPED_TRACE(button);
-        Tap(button);
+    for (int press = 0; press < 2; ++press) {
+        Tap("BtnMultiplayer");
         ASSERT_TRUE(m_Driver->WaitFor([&] { return m_Driver->Shows(Localize("hub.no-server")); }));
         Tap("BtnClick:ok");
         EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
     }
+}
+
+TEST_F(HubTest, TheClanButtonsWaitForNoVersionCheck) {
+    StartAsRegular();
+    CheckVersion& check = *CheckVersion::m_Main;
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return check.m_GotVersion; }));
+    check.m_GotVersion = false;
+    Shared<PlayerData>().m_PlayerEmail = "sara@example.org";
+
+    Tap("BtnRozedeFight");
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return m_Driver->Shows(MessageText(80)); }));
+    EXPECT_FALSE(m_Driver->Shows(Localize("hub.no-server")));
+    Tap("BtnClick:ok");
+    Tap("BtnRozede");
+    m_Driver->Until("RozedeMainUI");
+    EXPECT_FALSE(m_Driver->IsShown("MainMenuUI"));
 }
 
 TEST_F(HubTest, OnlinePlayNeedsTheCurrentVersionAndTheFee) {
