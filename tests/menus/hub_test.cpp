@@ -4,7 +4,11 @@
 #include "backend/web/check_server_message.h"
 #include "backend/web/check_version.h"
 #include "data/scene_names.h"
+#include "menus/shop/coin_shop_ui.h"
+#include "menus/shop/open_shop.h"
+#include "online/screens/connect_lobby_ui.h"
 #include "ui/localization/texts.h"
+#include "ui/widgets/ui_tab_control.h"
 
 namespace pelmora::test {
 namespace {
@@ -211,6 +215,16 @@ TEST_F(HubTest, TheTabBarKeepsOneTabOpenAndGoesWithIt) {
     Tap("SelectTab:4");
     PressBack();
     EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
+}
+
+TEST_F(HubTest, TheOlderLobbysStoreOpensTheShopOnCoinsWithoutATabBar) {
+    StartAsRegular();
+    m_Driver->Open("ConnectLobbyUI");
+    m_Driver->Wait(kSettle);
+    UISystem::FindOpenUIByName("ConnectLobbyUI")->Get<ConnectLobbyUI>()->ShowStore();
+    m_Driver->Frame();
+    EXPECT_EQ(m_Driver->Screens(), Names{"CoinShopUI"});
+    EXPECT_EQ(CoinShopUI::m_Current->Owner().Get<UITabControl>()->m_CurrentTab, shop_tab::kCoins);
 }
 
 }  // namespace
