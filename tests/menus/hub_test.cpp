@@ -1,9 +1,13 @@
 #include "support/hub_test.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "backend/web/check_daily_match.h"
 #include "backend/web/check_server_message.h"
 #include "backend/web/check_version.h"
 #include "data/scene_names.h"
+#include "engine/text/localization.h"
 #include "menus/shop/coin_shop_ui.h"
 #include "menus/shop/open_shop.h"
 #include "online/screens/connect_lobby_ui.h"
@@ -184,6 +188,23 @@ TEST_F(HubTest, TheShopsDailyRewardCardLeadsToTheHubThatOffersIt) {
     StartAsRegular();
     for (const char* button : {"ShowCoinShopUI:1", "BtnEarn:0"}) Tap(button);
     EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
+}
+
+TEST_F(HubTest, EverySmallButtonCarriesItsEnglishTitleUnderThePersianOne) {
+    StartAsRegular();
+    m_Driver->Wait(kSettle);
+    const auto english = [](const char* id) {
+        std::string text = Shared<Localization>().TextIn("EN", id);
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+        return text;
+    };
+    for (const char* id : {"hub.practice", "hub.clan-fight", "hub.tutorial", "hub.daily-cup", "free.coins",
+                           "hub.rewards", "hub.squad", "hub.stadium", "hub.shop", "hub.ranking", "hub.achievements"}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(m_Driver->Shows(english(id)));
+    }
+    Tap("SelectNextLanguage");
+    EXPECT_FALSE(m_Driver->Shows(english("hub.tutorial")));
 }
 
 TEST_F(HubTest, LanguageMuteAndRatingTakeEffectAtOnceAndLast) {
