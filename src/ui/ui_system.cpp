@@ -56,6 +56,15 @@ Object* UISystem::ShowOnly(std::string_view uiName, const Object* keep) {
     return ShowUI(uiName);
 }
 
+void UISystem::BringToFront(Object& screen) {
+    auto* canvas = screen.Find<Canvas>();
+    if (!canvas || std::erase(m_Main->m_UIStack, &screen) == 0) return;
+    // Kept in opening order, so that a renumbering leaves it on top.
+    m_Main->m_UIStack.emplace_back(screen);
+    if (m_Main->m_LayerOrder >= kFirstMessageOrder) return m_Main->RenumberScreens();
+    if (canvas->order > 0 && canvas->order < kFirstMessageOrder) canvas->order = m_Main->m_LayerOrder++;
+}
+
 // Orders are never given back, so after a long stay in one scene a screen would come to cover the dialogs.
 void UISystem::RenumberScreens() {
     m_LayerOrder = 1;

@@ -42,6 +42,8 @@ public:
     static Object* FindOpenUIByName(std::string_view uiName);
     static void RemoveUI(std::string_view uiName);
     static void RemoveUI(Object& screen);
+    /// Draws an open screen over every other screen, as if it had been opened last.
+    static void BringToFront(Object& screen);
 
     static UIMessage_A* ShowMessage(std::string_view msgName, int msgType, std::string_view msgText, Picture msgIcon);
     static UIMessage_B* ShowMessage_B(std::string_view msgName, int msgType, std::string_view msgText, Picture msgIcon);

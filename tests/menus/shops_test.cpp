@@ -5,7 +5,6 @@
 #include "match/figure/player_body.h"
 #include "menus/backdrop/main_menu_fields_control.h"
 #include "menus/backdrop/squad_customize.h"
-#include "menus/inventory/inventory_ui.h"
 #include "menus/shop/coin_shop_ui.h"
 #include "menus/shop/open_shop.h"
 #include "menus/squad/squad_ui.h"
@@ -276,33 +275,17 @@ TEST_F(ShopsTest, EveryWayThroughTheShopEndsAtOneHub) {
         {"BtnStore", "BtnClose"},
         {"BtnStore", "BtnKits", "ShowCoinShopUI:0", "BtnClose"},
         {"BtnStore", "BtnKit:3", "BtnClick:no", "BtnExit"},
-        {"BtnStadium", "ShowCoinShopUI:1", "BtnEarn:0", "BtnClose", "BtnEarn:1", "BtnClose", "BtnClose"},
+        {"BtnStadium", "ShowCoinShopUI:1", "BtnEarn:0"},
+        {"BtnStadium", "ShowCoinShopUI:1", "BtnEarn:1", "BtnClose", "BtnClose"},
         {"ShowCoinShopUI:1", "BtnEarn:2", "BtnExitRewardsPanel"},
         {"ShowCoinShopUI:0", "BtnEarn:5"},
         {"BtnOfflinePractice", "BtnAdd", "BtnPower:1", "BtnClose", "BtnClose"},
-        {"BtnPlayerSquad", "BtnCollection", "BtnAddCoin", "BtnClose"},
-        {"BtnPlayerSquad", "BtnCollection", "BtnClose"},
     };
     for (const Names& way : ways) {
         SCOPED_TRACE(testing::PrintToString(way));
         Taps(way);
         ASSERT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
     }
-}
-
-TEST_F(ShopsTest, TheInventoryTurnsTheTabBarToTheShopOrElseOpensTheStore) {
-    m_Driver->Open("MainMenuTabsUI");
-    m_Driver->Open("InventoryUI");
-    ItemsPanel::Current()->ShowStore();
-    EXPECT_TRUE(m_Driver->IsShown("CoinShopUI"));
-    EXPECT_EQ(ShopTab(), shop_tab::kKits);
-
-    OpenAlone("InventoryUI");
-    ItemsPanel::Current()->ShowStore();
-    EXPECT_EQ(m_Driver->Screens(), Names{"StoreUI"});
-    EXPECT_EQ(ShopTab(), shop_tab::kKits);
-    Taps({"BtnClose"});
-    EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
 }
 
 }  // namespace

@@ -141,7 +141,6 @@ void AddPurchasePanel(SquadUI& ui, Widget screen) {
 void BuildSquadUI(Object& root) {
     auto& ui = root.Add<SquadUI>();
     const auto [corner, body] = Page(root, "squad.title", ON_TAP(ui, BtnExit), 0.3f);
-    corner.Button(ON_TAP(ui, BtnCollection), Style::Reward, "inventory.title", "icons/star").MinSize(0, 0);
     AddBalances(corner);
     const Widget team = body.AsRow(20).Column(8).Fill();
     AddStage(ui, team);
