@@ -3,6 +3,7 @@
 #include "clans/clan_look.h"
 #include "clans/store/db_control_rozede.h"
 #include "data/data_storage.h"
+#include "engine/database/rows.h"
 
 namespace pelmora {
 namespace {
