@@ -30,6 +30,30 @@ void UISystem::OnFirstFrame() {
     if (!m_InitUI.empty()) ShowUI(m_InitUI);
 }
 
+void UISystem::OnLateFrame() {
+    ShowTopmostVeil();
+}
+
+void UISystem::AddVeil(Element& veil) {
+    if (m_Main) m_Main->m_Veils.emplace_back(veil);
+}
+
+// Later veils lie over earlier ones of the same order.
+void UISystem::ShowTopmostVeil() {
+    std::erase_if(m_Veils, [](const Handle<Element>& veil) { return !veil; });
+    const Element* topmost = nullptr;
+    int topOrder = 0;
+    for (const auto& veil : m_Veils) {
+        if (!veil->Owner().IsActiveInScene()) continue;
+        const Canvas* canvas = veil->Owner().FindAbove<Canvas>();
+        const int order = canvas ? canvas->order : 0;
+        if (topmost && order < topOrder) continue;
+        topmost = veil.Get();
+        topOrder = order;
+    }
+    for (const auto& veil : m_Veils) veil->alpha = !veil->Owner().IsActiveInScene() || veil == topmost ? 1.f : 0.f;
+}
+
 Object* UISystem::Open(std::string_view name) {
     const Template* build = FindUIByName(name);
     if (!build) return nullptr;

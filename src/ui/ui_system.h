@@ -62,11 +62,15 @@ public:
 
     static void TestRemove() { RemoveUI("RateGameUI"); }
 
+    /// Of the veils on show, only the topmost is seen with what it holds, so a dialog over another hides it.
+    static void AddVeil(Element& veil);
+
 private:
     static constexpr int kFirstMessageOrder = 100, kPopUpOrder = 150;
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnLateFrame() override;
 
     Object* Open(std::string_view name);
     void RenumberScreens();
@@ -74,6 +78,9 @@ private:
     static Dialog* OpenDialog(std::string_view name, int type, std::string_view text, Picture icon);
     static Object& OpenPopUp(std::string_view name);
     static void ShowAmount(std::string_view name, int amount);
+    void ShowTopmostVeil();
+
+    std::vector<Handle<Element>> m_Veils;
 };
 
 }  // namespace pelmora

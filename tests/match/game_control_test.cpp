@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/settings.h"
 #include "match/figure/player_body.h"
 #include "match/pitch/camera_control.h"
 #include "match/pitch/field.h"
@@ -40,6 +41,29 @@ TEST_F(GameControlTest, AnOfflineMatchHasTwoHalvesWithAChangeOfEnds) {
     RunSeconds(0.1f);
     EXPECT_EQ(Match().m_GameState, GameStates::MatchEnd);
     EXPECT_EQ(Gameplay().m_GameEndResult, GameplayData::kDraw);
+}
+
+TEST_F(GameControlTest, TheDebugKeysAreOffUnlessTheSettingTurnsThemOn) {
+    KickOff();
+    const auto press = [&](Key key) {
+        for (const bool down : {true, false}) {
+            m_Driver->SetKey(key, down);
+            RunSeconds(0.05f);
+        }
+    };
+    ASSERT_FALSE(Shared<Settings>().debugKeys);
+    press(Key::Y);
+    press(Key::O);
+    EXPECT_FALSE(Player(1, 1).IsFrozen());
+    EXPECT_EQ(Score(), std::pair(0, 0));
+    EXPECT_EQ(Match().m_GameState, GameStates::Match);
+
+    Shared<Settings>().debugKeys = true;
+    press(Key::Y);
+    EXPECT_TRUE(Player(1, 1).IsFrozen());
+    press(Key::O);
+    EXPECT_EQ(Score(), std::pair(2, 0));
+    EXPECT_NE(Match().m_GameState, GameStates::Match);
 }
 
 TEST_F(GameControlTest, TheTutorialIsSideZeroAgainstAnotherKitAndStopsWithoutAResult) {

@@ -1,6 +1,7 @@
 #include "online/match_control.h"
 
 #include "data/scene_names.h"
+#include "data/settings.h"
 #include "driver/commands.h"
 #include "match/powers/powers_control.h"
 #include "online/client_control.h"
@@ -151,7 +152,8 @@ TEST_F(MatchControlTest, AnOpponentInThePlayersOwnKitIsSeenInAnother) {
     }
 }
 
-TEST_F(MatchControlTest, TheDebugKeysDoNothing) {
+TEST_F(MatchControlTest, TheDebugKeysDoNothingEvenWhereTheSettingTurnsThemOn) {
+    Shared<Settings>().debugKeys = true;
     for (const Key key : {Key::Y, Key::O}) m_Driver->SetKey(key, true);
     RunSeconds(0.1f);
     EXPECT_FALSE(Player(1, 1).IsFrozen());
