@@ -71,10 +71,10 @@ Object* UISystem::ShowUI(std::string_view uiName) {
     return screen;
 }
 
-Object* UISystem::ShowOnly(std::string_view uiName, const Object* keep) {
+Object* UISystem::ShowOnly(std::string_view uiName) {
     if (FindUIByName(uiName)) {
         for (const auto& screen : std::vector(m_Main->m_UIStack)) {
-            if (IsOpen(screen) && screen->tag != kPopUpTag && screen.Get() != keep) RemoveUI(*screen);
+            if (IsOpen(screen) && screen->tag != kPopUpTag) RemoveUI(*screen);
         }
     }
     return ShowUI(uiName);

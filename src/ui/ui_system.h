@@ -36,8 +36,8 @@ public:
 
     /// Null, with a log line, when there is no such template.
     static Object* ShowUI(std::string_view uiName);
-    /// Opens a screen in place of every open screen and dialog but `keep`. Reward pop-ups stay.
-    static Object* ShowOnly(std::string_view uiName, const Object* keep = nullptr);
+    /// Opens a screen in place of every open screen and dialog. Reward pop-ups stay.
+    static Object* ShowOnly(std::string_view uiName);
     static const Template* FindUIByName(std::string_view uiName);
     static Object* FindOpenUIByName(std::string_view uiName);
     static void RemoveUI(std::string_view uiName);

@@ -17,10 +17,10 @@ protected:
         : ServedJourneyTest(R"({"dailyMatches": [{"ownKit": 19, "opponentKit": 40, "message": "دربی"}],
                                 "messages": [{"text": "سلام", "type": "party"}]})") {}
 
-    // Over the hub and a screen that it opened.
+    // Over the hub and the day's reward that the same opening offered.
     Object& Accept(const std::string& type, const std::string& destination) {
         UISystem::ShowOnly("MainMenuUI");
-        UISystem::ShowUI("AchievementsUI");
+        UISystem::ShowUI("DailyRewardUI");
         m_Driver->Open("DailyMessageUI");
         CheckServerMessage::m_Main->m_MessageType = type;
         Settle();
@@ -28,6 +28,8 @@ protected:
         m_Driver->Until(destination, 1);
         const Object* message = UISystem::FindOpenUIByName("DailyMessageUI");
         EXPECT_TRUE(message && !message->IsActiveInScene()) << type;
+        EXPECT_EQ(ShownScreens(), (Names{destination, "DailyRewardUI"})) << type;
+        m_Driver->Tap("BtnClose");
         EXPECT_EQ(ShownScreens(), Names{destination}) << type;
         return *UISystem::FindOpenUIByName(destination);
     }

@@ -58,13 +58,17 @@ void DailyMessageUI::ShowMessage() {
     if (destination) m_TypeImage->picture = FindPicture(destination->picture);
 }
 
-// The destination takes the hub's place, with whatever the hub had opened; the message only steps aside.
+// The destination takes the hub's place and the message only steps aside. The day's reward, which the same opening of
+// the hub may have offered, stays in sight over the destination: it is offered once, and would be lost beneath it.
 void DailyMessageUI::BtnAccept() {
     const Destination* destination = FindDestination(m_MessageType);
     if (!destination) return;
-    Object* screen = UISystem::ShowOnly(destination->screen, &Owner());
+    Object* screen = UISystem::ShowUI(destination->screen);
+    if (!screen) return;
     Owner().SetActive(false);
-    if (screen) destination->show(*screen);
+    UISystem::RemoveUI("MainMenuUI");
+    destination->show(*screen);
+    if (Object* reward = UISystem::FindOpenUIByName("DailyRewardUI")) UISystem::BringToFront(*reward);
 }
 
 void DailyMessageUI::BtnCancel() {
