@@ -1,5 +1,6 @@
 #include "game/game_server.h"
 
+#include "engine/core/log.h"
 #include "game/clan_lobby.h"
 #include "game/lobby.h"
 
@@ -25,12 +26,16 @@ void GameServer::Closed(Peer& peer) {
         m_Players.Remove(player->seat);
     }
     m_Seats.erase(&peer);
+    m_Refused.erase(&peer);
 }
 
 void GameServer::TakeCard(Peer& peer, std::string_view json) {
-    std::optional<Card> card = ReadCard(json);
-    if (!card) return;
-    const Player& player = m_Players.Add(peer, std::move(*card));
+    CardOrReason read = ReadCard(json, m_Catalogue);
+    if (!read.card) {
+        if (m_Refused.insert(&peer).second) engine::Log("A card is refused: {}", read.reason);
+        return;
+    }
+    const Player& player = m_Players.Add(peer, std::move(*read.card));
     m_Seats[&peer] = player.seat;
     player.Tell("vn", m_Version);
 }
@@ -48,7 +53,7 @@ void GameServer::HandleLobbyRequest(Player& player, const engine::TextFrame& fra
     LeaveMatch(player);
 
     if (frame.code == "fm") return lobby::FindMatch(m_Players, player, m_Clock());
-    if (frame.code == "fi") return lobby::InviteFriend(m_Players, player, frame.payload);
+    if (frame.code == "fi") return lobby::InviteFriend(m_Players, player, frame.payload, m_Clock());
     if (frame.code == "fai") return lobby::AcceptInvitation(m_Players, player);
     if (frame.code == "scs") return clan_lobby::Enter(player);
     if (frame.code == "fc") return clan_lobby::FindClan(m_Players, player);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/net/text_frame.h"
 #include "game/players.h"
@@ -10,8 +11,9 @@ namespace pelmora::server {
 /// The game's websocket: takes cards, passes requests to the two lobbies and relays matches.
 class GameServer final : public SocketEndpoint {
 public:
-    explicit GameServer(std::string version, std::function<Time()> clock = std::chrono::steady_clock::now)
-        : m_Version(std::move(version)), m_Clock(std::move(clock)) {}
+    explicit GameServer(std::string version, std::function<Time()> clock = std::chrono::steady_clock::now,
+                        Catalogue catalogue = Catalogue::OfGame())
+        : m_Version(std::move(version)), m_Clock(std::move(clock)), m_Catalogue(std::move(catalogue)) {}
 
     void Opened(Peer& peer) override { m_Seats[&peer] = kNobody; }
     void Received(Peer& peer, std::string_view text) override;
@@ -27,7 +29,9 @@ private:
 
     std::string m_Version;
     std::function<Time()> m_Clock;
+    Catalogue m_Catalogue;
     std::unordered_map<const Peer*, Seat> m_Seats;  ///< kNobody until the card has come
+    std::unordered_set<const Peer*> m_Refused;  ///< whose refused card has been logged
     Players m_Players;
 };
 

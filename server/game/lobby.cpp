@@ -5,8 +5,15 @@
 namespace pelmora::server::lobby {
 namespace {
 
-/// A searching phone asks every second and says nothing when it stops.
-constexpr std::chrono::milliseconds kSearchLasts{1500};
+/// A searching phone asks every second, gives up a second after its last request and says nothing when it stops.
+/// More than half a second keeps two searchers from missing each other; less than a second, with time left for
+/// the way there and back, keeps a pairing from reaching a phone that has given up and would pay for a match
+/// whose opponent has already gone.
+constexpr std::chrono::milliseconds kSearchLasts{600};
+/// A phone invites once each time its player asks: a few at once, to mend a typing error, but more would flood the
+/// invited player.
+constexpr std::chrono::seconds kBetweenInvitations{1};
+constexpr int kInvitationsAtOnce = 3;
 
 }  // namespace
 
@@ -17,7 +24,10 @@ void FindMatch(Players& players, Player& player, Time now) {
     player.plans.searchingUntil = now + kSearchLasts;
 }
 
-void InviteFriend(Players& players, Player& player, std::string_view friendId) {
+void InviteFriend(Players& players, Player& player, std::string_view friendId, Time now) {
+    const Time credit = std::max(player.invitationCredit, now - kInvitationsAtOnce * kBetweenInvitations);
+    if (credit + kBetweenInvitations > now) return;
+    player.invitationCredit = credit + kBetweenInvitations;
     const int id = engine::ParseInt(friendId).value_or(0);
     Player* invited = players.First([&](const Player& other) {
         return id > 0 && other.card.playerId == id && &other != &player && other.IsFree() && !other.plans.inClanLobby;

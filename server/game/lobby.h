@@ -6,7 +6,7 @@
 namespace pelmora::server::lobby {
 
 void FindMatch(Players& players, Player& player, Time now);
-void InviteFriend(Players& players, Player& player, std::string_view friendId);
+void InviteFriend(Players& players, Player& player, std::string_view friendId, Time now);
 void AcceptInvitation(Players& players, Player& player);
 
 }  // namespace pelmora::server::lobby

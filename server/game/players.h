@@ -23,6 +23,7 @@ struct Player {
 
     Seat opponent = kNobody;
     bool matchDecided = false;
+    Time invitationCredit;  ///< the later, the fewer invitations this player may send now
 
     /// What the player has asked for or been offered; a match ends all of it.
     struct Plans {

@@ -35,6 +35,9 @@ inline constexpr int kClanSize = 5;
 /// The server tells nobody's presence, so no member is drawn as away.
 inline constexpr std::array<bool, kClanSize> kEveryoneOnline{true, true, true, true, true};
 
+/// The longest texts a player may write, in characters: a peer's card is held to them too.
+inline constexpr std::size_t kLongestPlayerName = 24, kLongestEmail = 80, kLongestClanName = 24;
+
 /// The picture number of a player who drew an avatar instead of choosing a stock picture.
 inline constexpr int kDrawnAvatar = -1;
 

@@ -80,6 +80,7 @@ TEST_F(LobbyTest, FriendInvitationNeedsBothFriendsFree) {
     Connect(CardFrame(0));
     for (const char* request :
          {"n*fi%10001", "n*fi%10003", "n*fi%99999", "n*fi%00000", "n*fi%friend", "n*fi", "n*fai"}) {
+        m_Now += std::chrono::seconds(1);
         Say(host, request);
         EXPECT_THAT(host.Heard(), ElementsAre("n*fnf")) << request;
     }
@@ -93,6 +94,35 @@ TEST_F(LobbyTest, FriendInvitationNeedsBothFriendsFree) {
     Say(other, "n*fi%10002");
     EXPECT_THAT(other.Heard(), ElementsAre(StartsWith("n*fi%"), "n*fnf", "n*fnf"));
     EXPECT_THAT(host.Heard(), ElementsAre(StartsWith("n*fom%"), "n*sm%0"));
+}
+
+TEST_F(LobbyTest, CardIsTakenOnlyAsTheGameWritesIt) {
+    const std::string good = CardFrame(7);
+    const auto with = [&](std::string_view field, std::string_view value) {
+        const std::size_t start = good.find(fmt::format(R"("{}":)", field)) + field.size() + 3;
+        const std::size_t end = good.find_first_of(field == "Pl" || field == "Avp" ? "]" : ",", start);
+        return good.substr(0, start) + std::string(value) + good.substr(end + (field == "Pl" || field == "Avp"));
+    };
+    std::string longest;
+    for (int i = 0; i < 24; ++i) longest += "ع";
+    Phone& longestName = Connect(with("Nm", '"' + longest + '"'));
+    Phone& noParts = Connect(with("Avp", "[]"));
+    Say(noParts, "n*fi%7");
+    EXPECT_THAT(longestName.Heard(), ElementsAre("n*fi%علی*100%7")) << "both cards are taken";
+
+    for (const std::string& bad : {with("Nm", R"(")" + std::string(25, 'x') + R"(")"),
+                                   with("Nm", R"(")" + std::string(7600, 'x') + R"(")"),
+                                   with("Em", R"(")" + std::string(81, 'a') + R"(")"),
+                                   with("CN", R"(")" + std::string(25, 'c') + R"(")"), with("Pl", "[0,1]"),
+                                   with("Pl", "[0,1,2,3]"), with("Pl", "[0,1,9999]"), with("Pl", "[0,-1,2]"),
+                                   with("Ki", "9999"), with("Ba", "-1"), with("Fi", "9999"), with("Av", "-2"),
+                                   with("Av", "9999"), with("Avp", "[0,0,0]"), with("Avp", "[0,0,0,0,0,0,0,0,0,9999]")}) {
+        Phone& refused = Connect(bad);
+        Say(refused, bad);
+        EXPECT_THAT(refused.Heard(), IsEmpty()) << bad;
+        Say(refused, good);
+        EXPECT_THAT(refused.Heard(), ElementsAre("n*vn%1")) << bad;
+    }
 }
 
 TEST_F(LobbyTest, LeadersPairTheirClansAndMembersPlayOnlyTheEnemy) {

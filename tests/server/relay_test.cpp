@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -102,6 +104,35 @@ TEST_F(RelayTest, ClientThatStopsReadingIsDroppedAndStallsNobody) {
     c->Send("g*sc%0");
     EXPECT_EQ(d->Next(), "g*sc%0");
     EXPECT_EQ(talker->Next(), "n*od");
+}
+
+TEST_F(RelayTest, FloodOfInvitationsWithAHugeNameReachesTheInvitedAsAFew) {
+    const Phone invited = Connect(2);
+    TestClient flooder(m_Services.GameServerUrl());
+    const std::string card = CardFrame(1);
+    const std::size_t name = card.find("علی");
+    flooder.Send(card.substr(0, name) + std::string(7600, 'x') + card.substr(name));
+    flooder.Send(card);
+    EXPECT_EQ(flooder.Next(), "n*vn%9.9") << "only the second card is answered";
+    for (int i = 0; i < 80; ++i) flooder.Send("n*fi%2");
+    flooder.Send("n*fai");
+    EXPECT_EQ(flooder.Next(), "n*fnf");
+
+    invited->Send("n*fi%99999");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(invited->Next(), "n*fi%علی*100%1");
+    EXPECT_EQ(invited->Next(), "n*fnf") << "a few invitations, and the invited player is still here";
+}
+
+TEST_F(RelayTest, SearcherWhoseRequestIsASecondOldIsPairedWithNobody) {
+    const Phone gaveUp = Connect(1);
+    gaveUp->Send("n*fm");
+    gaveUp->Send("n*fai");
+    EXPECT_EQ(gaveUp->Next(), "n*fnf");
+    // The game gives up a second after its last request.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    auto [two, three] = Match(2, 3);
+    gaveUp->Send("n*fai");
+    EXPECT_EQ(gaveUp->Next(), "n*fnf");
 }
 
 TEST_F(RelayTest, MonitorCountsTheGameClients) {

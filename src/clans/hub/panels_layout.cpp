@@ -4,13 +4,14 @@
 #include "clans/hub/rozede_edit_group.h"
 #include "clans/hub/rozede_join_group.h"
 #include "clans/hub/rozede_leave_group.h"
+#include "data/game_types.h"
 #include "ui/kit/frames.h"
 #include "ui/localization/texts.h"
 
 namespace pelmora {
 namespace {
 
-constexpr std::size_t kLongestName = 24, kLongestId = 9;
+constexpr std::size_t kLongestId = 9;
 
 template <class Ui>
 struct PanelParts {
@@ -54,7 +55,7 @@ FormParts AddForm(ClanForm& ui, Widget window, std::string_view nameId) {
 
     const Widget fields = form.Column(14).Width(kFill);
     fields.Caption(nameId, 30).At(Anchor::Start).Tint(theme::kMuted);
-    ui.m_NameInput = fields.Input("m_NameInput", "clans.name-hint", InputField::Kind::Text, kLongestName);
+    ui.m_NameInput = fields.Input("m_NameInput", "clans.name-hint", InputField::Kind::Text, kLongestClanName);
     AddLevelChooser(ui, fields.Stack().Width(kFill).Margin(0, 20, 0, 0));
 
     const Widget buttons = window.Row(20).Margin(0, 12, 0, 0);

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <regex>
 
+#include "data/game_types.h"
 #include "engine/text/unicode.h"
 
 namespace pelmora {
 namespace {
 
-constexpr std::size_t kLongestName = 24, kLongestEmail = 80, kLongestPassword = 64;
+constexpr std::size_t kLongestPassword = 64;
 
 Widget AddInputRow(Widget form, std::string_view icon) {
     const Widget row = form.Row(16).Width(kFill);
@@ -51,7 +52,7 @@ Handle<InputField> AddPasswordInput(Widget form, std::string name, const Action&
 
 Handle<InputField> AddNameInput(Widget form, std::string name, const Action& submit) {
     const Widget row = AddInputRow(form, "icons/user");
-    return Submitting(row.Input(std::move(name), "profile.name", InputField::Kind::Text, kLongestName), submit);
+    return Submitting(row.Input(std::move(name), "profile.name", InputField::Kind::Text, kLongestPlayerName), submit);
 }
 
 }  // namespace pelmora
