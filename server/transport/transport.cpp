@@ -3,15 +3,14 @@
 #include <deque>
 #include <optional>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "transport/connection_limits.h"
@@ -248,27 +247,45 @@ private:
                     client.address().to_string());
     }
 
-    // Out of descriptors, most likely: the one kept spare lets each newcomer be told at once, and the clients that are
-    // here play on while accepting waits a little longer each time.
+    // Out of descriptors, most likely. Accepting is tried again a little later each time, and meanwhile the one
+    // descriptor kept spare lets each newcomer be told at once; the clients that are here play on.
     void PauseAccepting(const error_code& error) {
         if (m_Pause == kFirstPauseAfterFailedAccept) {
             engine::LogError("No connection can be accepted ({}); newcomers are refused", error.message());
         }
+        m_Paused = true;
+        if (RefuseWaiting() > 0) RefuseNewcomers();
+        m_Timer.expires_after(m_Pause);
+        m_Pause = std::min(m_Pause * 2, kLongestPauseAfterFailedAccept);
+        m_Timer.async_wait([this](error_code) {
+            m_Paused = false;
+            error_code ignored;
+            m_Acceptor.cancel(ignored);
+            Accept();
+        });
+    }
+
+    void RefuseNewcomers() {
+        m_Acceptor.async_wait(tcp::acceptor::wait_read, [this](error_code error) {
+            // Stops too when the spare is lost, as a newcomer would then wake it again and again.
+            if (!error && m_Paused && RefuseWaiting() > 0) RefuseNewcomers();
+        });
+    }
+
+    int RefuseWaiting() {
         ::close(m_Spare);
         error_code ignored;
         m_Acceptor.non_blocking(true, ignored);
-        for (int i = 0; i < kMostRefusedAtOnce; ++i) {
+        int refused = 0;
+        for (; refused < kMostRefusedAtOnce; ++refused) {
             tcp::socket newcomer(m_Context);
             if (m_Acceptor.accept(newcomer, ignored)) break;
             TellToComeBackLater(newcomer);
-            ++m_Turned;
         }
         m_Acceptor.non_blocking(false, ignored);
         m_Spare = OpenSpare();
-
-        m_Timer.expires_after(m_Pause);
-        m_Pause = std::min(m_Pause * 2, kLongestPauseAfterFailedAccept);
-        m_Timer.async_wait([this](error_code) { Accept(); });
+        m_Turned += refused;
+        return m_Spare < 0 ? 0 : refused;
     }
 
     static int OpenSpare() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
@@ -281,6 +298,7 @@ private:
     tcp::acceptor m_Acceptor;
     asio::steady_timer m_Timer{m_Context};
     milliseconds m_Pause = kFirstPauseAfterFailedAccept;
+    bool m_Paused = false;
     int m_Spare = OpenSpare();
     long m_Refused = 0;
     long m_Turned = 0;  ///< while no descriptor was left
