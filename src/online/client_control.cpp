@@ -30,9 +30,8 @@ void ReturnToHub() {
     UISystem::RemoveUI(FindMatchUI::kName);
     UISystem::RemoveUI("RozedeFightMainUI");
     if (RozedeLobby::m_Main) RozedeLobby::m_Main->StopClanSearch();
-    // A quick search ends by itself, against the computer; a wait for a friend would never end.
-    OnlineLobbyControl* lobby = OnlineLobbyControl::m_Main.Get();
-    if (lobby && lobby->m_State != OnlineLobbyControl::kWaitingToFindMatch) lobby->StopFinding();
+    // A search left running would start a match against the computer behind the hub.
+    if (OnlineLobbyControl::m_Main) OnlineLobbyControl::m_Main->StopFinding();
     if (!UISystem::FindOpenUIByName("MainMenuUI")) UISystem::ShowUI("MainMenuUI");
 }
 

@@ -220,19 +220,31 @@ TEST_F(OnlineLobbyTest, AServerThatWantsAnotherVersionAsksForAnUpdateAndNothingE
     EXPECT_EQ(m_Driver->Screens(), std::vector<std::string>{"MainMenuUI"});
 }
 
-TEST_F(OnlineLobbyTest, ADroppedOrDeadConnectionLeadsBackToTheHub) {
-    const std::function<void()> kLosses[] = {[] { ClientControl::Current->HandleMessage("n*cl"); },
-                                             [&] { m_Services.Server().Kill(); }};
-    ConnectRival();
-    for (const auto& lose : kLosses) {
-        GoOnline();
+TEST_F(OnlineLobbyTest, ADroppedOrDeadConnectionLeadsBackToTheHubAndEndsTheSearch) {
+    const auto dropped = [] { ClientControl::Current->HandleMessage("n*cl"); };
+    const auto askFriend = [&] {
         OnlineLobbyControl::m_Main->FindFriend(std::to_string(kRivalId));
         RivalHears("n*fi");
+    };
+    const auto searchQuickly = [&] {
+        m_Driver->Tap("BtnStartSearch");
+        Await([&] { return TimesSent("n*fm)") > 0; });
+    };
+    const std::pair<std::function<void()>, std::function<void()>> kSearchesAndLosses[] = {
+        {askFriend, dropped}, {searchQuickly, dropped}, {searchQuickly, [&] { m_Services.Server().Kill(); }}};
+    ConnectRival();
+    for (const auto& [search, lose] : kSearchesAndLosses) {
+        GoOnline();
+        search();
         lose();
         AwaitScreen("UIMessage_A");
         m_Driver->Tap("BtnClick:ok");
         EXPECT_EQ(m_Driver->Screens(), std::vector<std::string>{"MainMenuUI"});
         EXPECT_EQ(OnlineLobbyControl::m_Main->m_State, OnlineLobbyControl::kIdle);
+        // Nothing plays against the computer behind the player's back.
+        m_Driver->Wait(10);
+        EXPECT_EQ(m_Driver->Screens(), std::vector<std::string>{"MainMenuUI"});
+        EXPECT_NE(m_Driver->SceneName(), kMatchScene);
     }
 }
 
