@@ -50,6 +50,9 @@ CREATE TABLE IF NOT EXISTS dailywins (
     INDEX board (m_Day, m_Wins DESC, m_PlayerID),
     FOREIGN KEY (m_PlayerID) REFERENCES base (m_ID) ON DELETE CASCADE
 );
+-- Two phones of one account upload their own totals in turn, so only a total above the day's highest adds wins.
+ALTER TABLE dailywins ADD COLUMN IF NOT EXISTS m_HighestCount INT NOT NULL DEFAULT 0 INVISIBLE
+    COMMENT 'the highest total uploaded that day';
 
 -- One row per clan. The game writes the name, the limit and the slots; the server writes the rest.
 CREATE TABLE IF NOT EXISTS rozedetable (
@@ -106,11 +109,14 @@ CREATE TABLE IF NOT EXISTS fighters (
 
 DELIMITER //
 
--- No phone reports a single win: the day's wins are the rise of the uploaded total.
-CREATE TRIGGER IF NOT EXISTS count_daily_wins AFTER UPDATE ON base FOR EACH ROW
+-- No phone reports a single win: the day's wins are the rise of the uploaded total above the day's highest.
+CREATE OR REPLACE TRIGGER count_daily_wins AFTER UPDATE ON base FOR EACH ROW
 IF NEW.m_WinCount > OLD.m_WinCount THEN
-    INSERT INTO dailywins VALUES (CURRENT_DATE, NEW.m_ID, NEW.m_WinCount - OLD.m_WinCount)
-    ON DUPLICATE KEY UPDATE m_Wins = m_Wins + VALUES(m_Wins);
+    INSERT INTO dailywins (m_Day, m_PlayerID, m_Wins, m_HighestCount)
+    VALUES (CURRENT_DATE, NEW.m_ID, NEW.m_WinCount - OLD.m_WinCount, NEW.m_WinCount)
+    ON DUPLICATE KEY UPDATE
+        m_Wins = m_Wins + GREATEST(0, NEW.m_WinCount - GREATEST(OLD.m_WinCount, m_HighestCount)),
+        m_HighestCount = GREATEST(m_HighestCount, NEW.m_WinCount);
 END IF //
 
 -- A member leaves a clan by e-mail, so the slot of a guest who registers has to follow.

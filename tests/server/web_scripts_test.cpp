@@ -43,13 +43,20 @@ TEST_F(ScriptsTest, DailyBoardCountsTheRiseOfTodaysWins) {
     Sql().Execute("INSERT INTO dailywins VALUES (CURRENT_DATE - INTERVAL 1 DAY, @id, 40)", {{"@id", veteran}});
     EXPECT_EQ(Post("GetCupRanks.php"), "");
 
-    for (const int wins : {2, 2, 3, 1}) {
-        Sql().Execute("UPDATE base SET m_WinCount = @wins WHERE m_Name = 'novice'", {{"@wins", wins}});
+    // Two phones of one account upload their own totals in turn: 40 and 100 are the same wins, 120 adds 20.
+    AddPlayer("two phones");
+    const std::pair<const char*, std::vector<int>> uploads[] = {{"novice", {2, 2, 3, 1}},
+                                                                 {"two phones", {40, 100, 40, 100, 40, 120}}};
+    for (const auto& [name, totals] : uploads) {
+        for (const int wins : totals) {
+            Sql().Execute("UPDATE base SET m_WinCount = @wins WHERE m_Name = @name", {{"@wins", wins}, {"@name", name}});
+        }
     }
     Sql().Execute("UPDATE base SET m_WinCount = 501 WHERE m_Name = 'veteran'");
     Post("AddWin.php", {{"email", "veteran@x"}});
-    EXPECT_EQ(Post("GetCupRanks.php"),
-              R"({"name":"novice","email":"novice@x","wins":3}|{"name":"veteran","email":"veteran@x","wins":2})");
+    EXPECT_EQ(Post("GetCupRanks.php"), R"({"name":"two phones","email":"two phones@x","wins":120}|)"
+                                       R"({"name":"novice","email":"novice@x","wins":3}|)"
+                                       R"({"name":"veteran","email":"veteran@x","wins":2})");
 }
 
 TEST_F(ScriptsTest, BadRequestsGetAnErrorAndTheServerGoesOn) {
