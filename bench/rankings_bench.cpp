@@ -26,7 +26,8 @@ struct CrowdedServices : test::LocalServices {
             "50), IF(seq % 4 = 0, 0, CRC32(-seq) % 2000) FROM seq_{}_to_{}",
             m_Accounts + 1, accounts));
         sql.Execute(fmt::format(
-            "INSERT INTO dailywins SELECT CURRENT_DATE, m_ID, 1 + m_WinCount % 30 FROM base WHERE m_ID > {}", m_LastId));
+            "INSERT INTO dailywins SELECT CURRENT_DATE, m_ID, 1 + m_WinCount % 30 FROM base WHERE m_ID > {}",
+            m_LastId));
         m_LastId = sql.Execute("INSERT INTO base (m_Name, m_Email) VALUES ('last', 'last@example.org')").insertedId;
         m_Accounts = accounts;
     }

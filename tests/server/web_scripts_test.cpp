@@ -46,10 +46,11 @@ TEST_F(ScriptsTest, DailyBoardCountsTheRiseOfTodaysWins) {
     // Two phones of one account upload their own totals in turn: 40 and 100 are the same wins, 120 adds 20.
     AddPlayer("two phones");
     const std::pair<const char*, std::vector<int>> uploads[] = {{"novice", {2, 2, 3, 1}},
-                                                                 {"two phones", {40, 100, 40, 100, 40, 120}}};
+                                                                {"two phones", {40, 100, 40, 100, 40, 120}}};
     for (const auto& [name, totals] : uploads) {
         for (const int wins : totals) {
-            Sql().Execute("UPDATE base SET m_WinCount = @wins WHERE m_Name = @name", {{"@wins", wins}, {"@name", name}});
+            Sql().Execute("UPDATE base SET m_WinCount = @wins WHERE m_Name = @name",
+                          {{"@wins", wins}, {"@name", name}});
         }
     }
     Sql().Execute("UPDATE base SET m_WinCount = 501 WHERE m_Name = 'veteran'");
@@ -83,10 +84,9 @@ TEST_F(ScriptsTest, OwnRankIsThePlaceOnTheBoardThroughChangesAndOnAnOlderDatabas
               std::to_string(Sql().Scalar("SELECT COUNT(*) FROM base") - 1));
 
     // A database made before the counts were kept gets them when the services start.
-    for (const char* statement :
-         {"DROP TRIGGER board_follows_insert", "DROP TRIGGER board_follows_update", "DROP TRIGGER board_follows_delete",
-          "DROP TABLE boardlevels, boardwins, boardties", "DROP FUNCTION board_place",
-          "ALTER TABLE dailywins DROP COLUMN m_HighestCount"}) {
+    for (const char* statement : {"DROP TRIGGER board_follows_insert", "DROP TRIGGER board_follows_update",
+                                  "DROP TRIGGER board_follows_delete", "DROP TABLE boardlevels, boardwins, boardties",
+                                  "DROP FUNCTION board_place", "ALTER TABLE dailywins DROP COLUMN m_HighestCount"}) {
         Sql().Execute(statement);
     }
     Sql().Execute("UPDATE base SET m_PlayerLevel = 3 WHERE m_ID % 5 = 0");
