@@ -16,7 +16,8 @@
 namespace pelmora::test {
 namespace {
 
-constexpr int kRivalId = 77777, kCoins = DataStorage::kStartingCoins, kFee = OnlineLobbyControl::kEntryFee;
+constexpr int kRivalId = 77777, kCoins = DataStorage::kStartingCoins, kFee = OnlineLobbyControl::kEntryFee,
+              kLosersPay = 5;
 constexpr const char* kRivalName = "علی*100%77777";
 
 /// The game against the real server, with an opponent whose frames the test writes and reads by hand.
@@ -80,12 +81,12 @@ protected:
         AwaitMatch();
     }
 
-    int TimesSent(const std::string& frame) const {
+    int TimesLogged(const std::string& line) const {
         int count = 0;
-        const std::string line = "Sent Message! (" + frame;
         for (auto at = m_Log.Text().find(line); at != line.npos; at = m_Log.Text().find(line, at + 1)) ++count;
         return count;
     }
+    int TimesSent(const std::string& frame) const { return TimesLogged("Sent Message! (" + frame); }
 
     static DataStorage& Storage() { return Shared<DataStorage>(); }
     static GameplayData& Gameplay() { return Shared<GameplayData>(); }
@@ -153,6 +154,27 @@ TEST_F(OnlineLobbyTest, MatchEventsGoOutInTheirExactForm) {
                               "g*pow%2", "g*eg%0"}) {
         EXPECT_EQ(m_Rival->Next(), frame);
     }
+}
+
+TEST_F(OnlineLobbyTest, ALyingOpponentGetsOneGoalForEachGoalSequenceAndNoneAfterTheEnd) {
+    PlayAsSideOne();
+    Await([] { return SoccerGameControl::m_Main->m_GameState == GameStates::Match; });
+    const auto send = [&](const char* frame, int times) {
+        for (int i = 0; i < times; ++i) m_Rival->Send(frame);
+    };
+    m_Log.Clear();
+    send("g*sc%0", 20);
+    send("g*sc%1", 5);
+    Await([] { return SoccerGameControl::m_Main->m_Teams[0]->m_Score > 0; });
+    m_Driver->Wait(0.5f);
+    send("g*eg%0", 1);
+    send("g*sc%0", 5);
+    AwaitScreen("SoccerEndUI");
+    m_Driver->Wait(1);
+
+    EXPECT_TRUE(m_Driver->Shows("1 - 0"));
+    EXPECT_EQ(Storage().Coin, kCoins - kFee + kLosersPay);
+    EXPECT_EQ(TimesLogged("Ignored: a goal"), 1);
 }
 
 TEST_F(OnlineLobbyTest, SevenUnansweredRequestsEndInAFreeMatchAgainstTheComputer) {
