@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
+#include "drawing.h"
 #include "driver/scripted_player.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/fault.h"
@@ -15,23 +17,43 @@
 
 namespace {
 
+/// Of each thread apart: a frame's work is the main thread's.
 thread_local std::size_t t_Allocations = 0;
 
 }  // namespace
 
-// Never inlined, or the compiler takes the pairing of new with free for a mistake.
-[[gnu::noinline]] void* operator new(std::size_t size) {
+// Every allocation passes through these, `new` and the libraries' own included.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+void* malloc(std::size_t size) {
     ++t_Allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
 
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
+void* calloc(std::size_t count, std::size_t size) {
+    ++t_Allocations;
+    return __libc_calloc(count, size);
 }
 
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+void* realloc(void* memory, std::size_t size) {
+    ++t_Allocations;
+    return __libc_realloc(memory, size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    ++t_Allocations;
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** memory, std::size_t alignment, std::size_t size) {
+    ++t_Allocations;
+    *memory = __libc_memalign(alignment, size);
+    return *memory ? 0 : ENOMEM;
+}
 }
 
 namespace pelmora::test {
@@ -85,8 +107,8 @@ void MatchFrameAllocations(benchmark::State& state) {
         if (EndlessMatch::IsOpenPlay()) counts.push_back(t_Allocations - before);
     }
     std::ranges::sort(counts);
-    Report("Match", "allocations in the median frame of open play", static_cast<double>(counts[counts.size() / 2]), "",
-           AtMost(0));
+    Report("Match", "allocations of the main thread, malloc's included, in the median frame of open play",
+           static_cast<double>(counts[counts.size() / 2]), "", AtMost(0));
     Report("Match", "frames of open play with none", 100.0 * std::ranges::count(counts, 0) / std::ssize(counts), "%");
 }
 BENCHMARK(MatchFrameAllocations)->Iterations(5400);
@@ -94,35 +116,22 @@ BENCHMARK(MatchFrameAllocations)->Iterations(5400);
 /// Alternates a frame of the match with one that only copies a full-screen picture.
 void MatchDrawnFrame(benchmark::State& state) {
     EndlessMatch match(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    Renderer& renderer = Shared<Renderer>();
-    const Picture picture = MakePicture(match.TheGame().Capture());
-    DrawList copy;
-    copy.Reset(ScreenSize());
-    copy.Add(*picture, Affine::Of(ScreenSize() / 2.f));
-
-    const auto secondsFor = [&](const auto& draw) {
-        const double start = ProcessSeconds();
-        draw();
-        renderer.Finish();
-        return ProcessSeconds() - start;
-    };
-    renderer.Present(copy, kClear);
-    double matchSeconds = 0, copySeconds = 0;
+    AgainstACopy cost(match.TheGame());
     std::size_t mostCalls = 0;
     for ([[maybe_unused]] auto frame : state) {
-        matchSeconds += secondsFor([&] {
+        cost.Measure([&] {
             match.Frame();
             match.TheGame().Present();
         });
         // Played but not drawn, so that the few drawn frames see much of a match.
         for (int skipped = 0; skipped < 9; ++skipped) match.Frame();
-        copySeconds += secondsFor([&] { renderer.Present(copy, kClear); });
         mostCalls = std::max(mostCalls, match.TheGame().Compose().Batches().size());
     }
     const std::string scene = fmt::format("stadium {}, weather {}: ", state.range(0), state.range(1));
-    Report("Drawing", scene + "most draw calls", static_cast<double>(mostCalls), "", AtMost(30));
-    Report("Drawing", scene + "CPU a frame", matchSeconds * 1000 / state.iterations(), "ms");
-    Report("Drawing", scene + "against copying one picture", matchSeconds / copySeconds, "x", AtMost(3));
+    const std::string topic = "Drawing off screen, " + RendererThreads();
+    Report(topic, scene + "most draw calls", static_cast<double>(mostCalls), "", AtMost(30));
+    Report(topic, scene + "CPU a frame", cost.FrameMilliseconds(), "ms");
+    Report(topic, scene + "against copying one picture", cost.Ratio(), "x", AtMost(3));
 }
 BENCHMARK(MatchDrawnFrame)
     ->ArgNames({"stadium", "weather"})

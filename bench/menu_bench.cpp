@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "drawing.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -76,7 +77,7 @@ void MenuDrawnFrames(benchmark::State& state) {
         constexpr int kFrames = 30;
         driver.Wait(1);
         draw(2);
-        Report("Drawing", what + ": CPU a frame", draw(kFrames), "ms");
+        Report("Drawing off screen, " + RendererThreads(), what + ": CPU a frame", draw(kFrames), "ms");
     };
     for ([[maybe_unused]] auto once : state) {
         measure("the splash");

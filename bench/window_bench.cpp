@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "drawing.h"
 #include "figures.h"
 #include "process.h"
 #include "support/child_process.h"
@@ -93,8 +94,9 @@ void FirstPicture(const VirtualScreen& screen) {
 void FrameRate(const VirtualScreen& screen) {
     const Readings pace = screen.Run("pelmora-probe", "pace");
     const Target screenRate = AtLeast(pace["screen_rate"] - 1);
-    Report("Window", "frames a second on the hub, without a graphics card", pace["hub_rate"], "", screenRate);
-    Report("Window", "frames a second in a match, without a graphics card", pace["match_rate"], "", screenRate);
+    const std::string drawing = "without a graphics card, " + RendererThreads();
+    Report("Window", "frames a second on the hub, " + drawing, pace["hub_rate"], "", screenRate);
+    Report("Window", "frames a second in a match, " + drawing, pace["match_rate"], "", screenRate);
     Report("Window", "frames a second in a match, out of sight", pace["hidden_rate"], "",
            AtMost(pace["screen_rate"] + 2));
     Report("Window", "share of one core that this takes", pace["hidden_load"] * 100, "%", AtMost(5));

@@ -62,10 +62,11 @@ std::string AddWin(Connection& database, const Form& form) {
 
 std::string GetClanRanks(Connection& database, const Form&) {
     const auto rows = database.Query(
-        "SELECT m_Name, m_TotalWinCount, m_TotalWinFightCount FROM rozedetable "
+        "SELECT m_RozedeID, m_Name, m_TotalWinCount, m_TotalWinFightCount FROM rozedetable "
         "ORDER BY m_TotalWinCount DESC, m_TotalWinFightCount DESC, m_RozedeID LIMIT 10");
     return Board(rows, [](const DatabaseRow& row) {
-        return Json{{"name", row.Text("m_Name")},
+        return Json{{"id", row.Int("m_RozedeID")},
+                    {"name", row.Text("m_Name")},
                     {"wins", row.Int("m_TotalWinCount")},
                     {"totalfightwins", row.Int("m_TotalWinFightCount")}};
     });

@@ -51,7 +51,6 @@ void ListProgress(Fields& fields, DataStorage& data) {
     fields.Field("VideoCountSeen", data.VideoCountSeen);
     fields.Field("m_PowersVideoCountSeen", data.m_PowersVideoCountSeen);
     fields.Index("m_DayNumInGame", data.m_DayNumInGame, data.m_Contents.m_DailyRewards);
-    fields.Field("m_ClaimedDayNum", data.m_ClaimedDayNum, DataStorage::kNoDay);
     fields.Field("m_DailyCupPrizeDate", data.m_DailyCupPrizeDate);
     fields.Field("m_SubscribeDate", data.m_SubscribeDate);
 }

@@ -13,7 +13,6 @@ namespace pelmora {
 /// is owned, upgraded and achieved in the catalogue.
 struct DataStorage {
     static constexpr int kStartingCoins = 250;
-    static constexpr int kNoDay = -1;
     static constexpr int kMostCoinsPerSave = 30000, kMostGemsPerSave = 1000;
 
     /// A balance that has risen by more than its limit since the last save falls back to the saved one.
@@ -76,7 +75,6 @@ struct DataStorage {
     int m_PowersVideoCountSeen = 0;       ///< free-power videos likewise
     int m_DayNumInGame = 0;               ///< the day of the daily-reward cycle
     int m_CurrentRewardVideoRequest = 0;  ///< the day whose video is being watched; not saved
-    int m_ClaimedDayNum = kNoDay;         ///< the current day, once its reward has been taken
     std::string m_DailyCupPrizeDate;      ///< the last day on which the daily cup paid
     std::string m_SubscribeDate;
 };

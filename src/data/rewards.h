@@ -27,7 +27,7 @@ struct DailyRewardsData {
     int m_DayNum = 0;
     RewardData m_Reward;
     bool m_ReachedDay = false;
-    bool m_GotReward = false;
+    bool m_GotReward = false;  ///< taken in this run; not saved
 };
 
 struct AchievementData {

@@ -90,8 +90,13 @@ void LayOver(Settings& settings, const DataNode& file) {
                         {"recipient", Text(settings.mail.recipient)},
                         {"trustedCertificates", Text(settings.mail.trustedCertificates)}})},
         {"logEveryFrame", Flag(settings.logEveryFrame)},
+        {"debugKeys", Flag(settings.debugKeys)},
     });
     read(file);
+#ifdef NDEBUG
+    if (settings.debugKeys) Log("The setting \"debugKeys\" has no effect in a release build");
+    settings.debugKeys = false;
+#endif
     for (std::string* root : {&settings.webRootUrl, &settings.webTestUrl}) {
         if (!root->ends_with('/')) *root += '/';
     }

@@ -47,6 +47,9 @@ struct Settings {
     std::string guestMailDomain;
     Mail mail;
     bool logEveryFrame = false;
+    /// A developer's keys in an offline match: Y freezes the other side, O ends the period 2 : 0. A release build
+    /// never has them, whatever the file says.
+    bool debugKeys = false;
 };
 
 }  // namespace pelmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/settings.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "match/match_peer.h"
@@ -24,8 +25,8 @@ void SoccerGameControl::OnFrame() {
 }
 
 void SoccerGameControl::ReadDebugKeys() {
-    // They would put the two phones out of step.
-    if (m_GameplayData.IsOnline()) return;
+    // Online they would put the two phones out of step.
+    if (!Shared<Settings>().debugKeys || m_GameplayData.IsOnline()) return;
     const Input& input = Shared<Input>();
     if (input.WasPressed(Key::Y)) m_Teams[1]->SetPlayersFreeze();
     if (input.WasPressed(Key::O)) EndPeriodWith(2, 0);

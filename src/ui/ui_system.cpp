@@ -30,6 +30,30 @@ void UISystem::OnFirstFrame() {
     if (!m_InitUI.empty()) ShowUI(m_InitUI);
 }
 
+void UISystem::OnLateFrame() {
+    ShowTopmostVeil();
+}
+
+void UISystem::AddVeil(Element& veil) {
+    if (m_Main) m_Main->m_Veils.emplace_back(veil);
+}
+
+// Later veils lie over earlier ones of the same order.
+void UISystem::ShowTopmostVeil() {
+    std::erase_if(m_Veils, [](const Handle<Element>& veil) { return !veil; });
+    const Element* topmost = nullptr;
+    int topOrder = 0;
+    for (const auto& veil : m_Veils) {
+        if (!veil->Owner().IsActiveInScene()) continue;
+        const Canvas* canvas = veil->Owner().FindAbove<Canvas>();
+        const int order = canvas ? canvas->order : 0;
+        if (topmost && order < topOrder) continue;
+        topmost = veil.Get();
+        topOrder = order;
+    }
+    for (const auto& veil : m_Veils) veil->alpha = !veil->Owner().IsActiveInScene() || veil == topmost ? 1.f : 0.f;
+}
+
 Object* UISystem::Open(std::string_view name) {
     const Template* build = FindUIByName(name);
     if (!build) return nullptr;
@@ -54,6 +78,15 @@ Object* UISystem::ShowOnly(std::string_view uiName) {
         }
     }
     return ShowUI(uiName);
+}
+
+void UISystem::BringToFront(Object& screen) {
+    auto* canvas = screen.Find<Canvas>();
+    if (!canvas || std::erase(m_Main->m_UIStack, &screen) == 0) return;
+    // Kept in opening order, so that a renumbering leaves it on top.
+    m_Main->m_UIStack.emplace_back(screen);
+    if (m_Main->m_LayerOrder >= kFirstMessageOrder) return m_Main->RenumberScreens();
+    if (canvas->order > 0 && canvas->order < kFirstMessageOrder) canvas->order = m_Main->m_LayerOrder++;
 }
 
 // Orders are never given back, so after a long stay in one scene a screen would come to cover the dialogs.

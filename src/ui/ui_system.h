@@ -42,6 +42,8 @@ public:
     static Object* FindOpenUIByName(std::string_view uiName);
     static void RemoveUI(std::string_view uiName);
     static void RemoveUI(Object& screen);
+    /// Draws an open screen over every other screen, as if it had been opened last.
+    static void BringToFront(Object& screen);
 
     static UIMessage_A* ShowMessage(std::string_view msgName, int msgType, std::string_view msgText, Picture msgIcon);
     static UIMessage_B* ShowMessage_B(std::string_view msgName, int msgType, std::string_view msgText, Picture msgIcon);
@@ -60,11 +62,15 @@ public:
 
     static void TestRemove() { RemoveUI("RateGameUI"); }
 
+    /// Of the veils on show, only the topmost is seen with what it holds, so a dialog over another hides it.
+    static void AddVeil(Element& veil);
+
 private:
     static constexpr int kFirstMessageOrder = 100, kPopUpOrder = 150;
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnLateFrame() override;
 
     Object* Open(std::string_view name);
     void RenumberScreens();
@@ -72,6 +78,9 @@ private:
     static Dialog* OpenDialog(std::string_view name, int type, std::string_view text, Picture icon);
     static Object& OpenPopUp(std::string_view name);
     static void ShowAmount(std::string_view name, int amount);
+    void ShowTopmostVeil();
+
+    std::vector<Handle<Element>> m_Veils;
 };
 
 }  // namespace pelmora

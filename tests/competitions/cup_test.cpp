@@ -109,7 +109,7 @@ TEST_F(CupTest, ThePlayerMeetsTheOtherSideOfHisTie) {
     }
 }
 
-TEST_F(CupTest, LosingTheFinalKeepsTheRoundAndStaysLostAfterARestart) {
+TEST_F(CupTest, LosingTheFinalKeepsTheRoundForTheRunAndARestartOffersItAgain) {
     KnockoutCup& cup = OfflineCup();
     cup.Start();
     cup.TakeResult({1, 0});
@@ -120,14 +120,23 @@ TEST_F(CupTest, LosingTheFinalKeepsTheRoundAndStaysLostAfterARestart) {
     m_Driver->Wait(0.2f);
     EXPECT_TRUE(m_Driver->IsShown("AsianCupEliminateUI"));
     EXPECT_TRUE(Shared<GameplayData>().m_PlayerOfflineCupMatch);
-
-    All().LoadData();
-    EXPECT_TRUE(cup.m_HaveSavedData && cup.m_PlayerEliminated);
-    EXPECT_EQ(cup.m_Level, 2);
-    EXPECT_EQ(PlayerEntryOf(cup.m_Teams3), finalist);
     cup.TakeResult({3, 0});
     EXPECT_EQ(cup.m_Level, 2);
-    EXPECT_EQ(Shared<Contents>().m_Achievements[achievement::kTrophies].Counter, 0);
+
+    // As an earlier version saved it.
+    Shared<Preferences>().SetInt("OfflineCup_PlayerEliminated", 1);
+    Shared<Preferences>().Commit();
+    Start();
+    KnockoutCup& again = OfflineCup();
+    EXPECT_TRUE(again.m_HaveSavedData);
+    EXPECT_FALSE(again.m_PlayerEliminated);
+    EXPECT_EQ(again.m_Level, 2);
+    EXPECT_EQ(PlayerEntryOf(again.m_Teams3), finalist);
+    UISystem::ShowOnly(again.ScreenName());
+    EXPECT_TRUE(m_Driver->WaitFor([&] { return m_Driver->CanTap("BtnNext"); }, 2));
+    again.TakeResult({3, 0});
+    EXPECT_TRUE(again.IsWon());
+    EXPECT_EQ(Shared<Contents>().m_Achievements[achievement::kTrophies].Counter, 1);
 }
 
 TEST_F(CupTest, ASavedRoundThatDoesNotFollowFromTheOneBeforeReadsAsNotStarted) {

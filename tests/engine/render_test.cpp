@@ -8,6 +8,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/still_layers.h"
 #include "support/captured_log.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
@@ -69,6 +70,7 @@ TEST_F(RenderTest, OnlyASolidQuadOverTheWholePictureDropsWhatLiesUnderIt) {
         list.Add(ground, {}, whole, {}, kWhite);
         list.Add(*FindPicture(cover)->texture, {}, area, toScreen, kWhite.WithAlpha(alpha));
         EXPECT_TRUE(ground.wanted) << "it would have to be loaded again when the cover goes";
+        EXPECT_NE(list.IsCovered(), list.Batches().front().texture == &ground);
         return list.Batches().front().texture == &ground;
     };
     EXPECT_FALSE(keepsGround("ui/white", whole, {}, 1));
@@ -76,6 +78,102 @@ TEST_F(RenderTest, OnlyASolidQuadOverTheWholePictureDropsWhatLiesUnderIt) {
     EXPECT_TRUE(keepsGround("ui/glow", whole, {}, 1));
     EXPECT_TRUE(keepsGround("ui/white", {Vec2(0), {1000, 999}}, {}, 1));
     EXPECT_TRUE(keepsGround("ui/white", Rect::Around(Vec2(0), Vec2(1000)), Affine::Of(Vec2(500), 45), 1));
+}
+
+TEST_F(RenderTest, ADrawListCountsThePixelsInSightThatItBlendsAndThoseItPaintsSolid) {
+    Texture& white = *FindPicture("ui/white")->texture;
+    Texture& glow = *FindPicture("ui/glow")->texture;
+    const Rect square = Rect::Around(Vec2(0), Vec2(100));
+    struct Case {
+        Texture& texture;
+        Affine toScreen;
+        float alpha, solid, blended;
+    };
+    const Case cases[] = {
+        {white, Affine::Of(Vec2(100)), 1, 10000, 0},     {white, Affine::Of(Vec2(100)), 0.5f, 0, 10000},
+        {glow, Affine::Of(Vec2(100)), 1, 0, 10000},      {white, Affine::Of(Vec2(0, 100)), 1, 5000, 0},
+        {white, Affine::Of(Vec2(100), 45), 1, 10000, 0},
+    };
+    for (const auto& [texture, toScreen, alpha, solid, blended] : cases) {
+        DrawList list;
+        list.Reset(Vec2(200));
+        list.Add(texture, {}, square, toScreen, kWhite.WithAlpha(alpha));
+        EXPECT_NEAR(list.Area().solid, solid, 1) << alpha;
+        EXPECT_NEAR(list.Area().blended, blended, 1) << alpha;
+    }
+}
+
+/// Grass over the whole view, with a square on it whose colour can change.
+class StillGround {
+public:
+    Color squareColor = Color::Hex(0xff0000);
+    bool leavesAGap = false;
+
+    void Draw(DrawList& list, Vec2 viewAt) {
+        m_Layers.Draw(list, Affine::Of(viewAt), [this](DrawList& into, const Affine& view) { Paint(into, view); });
+    }
+    void Paint(DrawList& list, const Affine& view) const {
+        Texture& white = *FindPicture("ui/white")->texture;
+        list.Add(white, {}, Rect::Around(Vec2(0), Vec2(leavesAGap ? 100 : 400)), view, Color::Hex(0x208030));
+        list.Add(white, {}, Rect::Around(Vec2(5.5f), Vec2(20)), view, squareColor);
+    }
+    bool IsBaked(const DrawList& list) const {
+        return list.Batches().size() == 1 && list.Batches().front().texture == m_Layers.Baked();
+    }
+    const Texture& Baked() const { return *m_Layers.Baked(); }
+
+private:
+    StillLayers m_Layers;
+};
+
+TEST_F(RenderTest, StillLayersAreDrawnOnceIntoAPictureThatMovesWithTheViewAndLooksAsTheyDo) {
+    StillGround layers;
+    DrawList list, live;
+    const auto shown = [&](Vec2 at) {
+        list.Reset({160, 90});
+        layers.Draw(list, at);
+        live.Reset({160, 90});
+        layers.Paint(live, Affine::Of(glm::round(at)));
+        EXPECT_EQ(Shared<Renderer>().Capture(list, kClear).pixels, Shared<Renderer>().Capture(live, kClear).pixels)
+            << at.x << ", " << at.y;
+        return layers.IsBaked(list);
+    };
+    EXPECT_FALSE(shown({80, 45})) << "until they have held still for a frame";
+    EXPECT_TRUE(shown({80, 45}));
+    EXPECT_TRUE(shown({83, 41}));
+    EXPECT_TRUE(shown({60.4f, 50.2f}));
+    EXPECT_FALSE(shown({150, 45})) << "beyond the picture's margin";
+    EXPECT_TRUE(shown({150, 45}));
+
+    layers.squareColor = Color::Hex(0x0000ff);
+    EXPECT_FALSE(shown({150, 45})) << "a change is drawn at once";
+    EXPECT_TRUE(shown({150, 45}));
+}
+
+TEST_F(RenderTest, APictureDrawnFromAListIsDrawnAgainWhenTheGraphicsDriverLosesIt) {
+    StillGround layers;
+    DrawList list;
+    for (int frame = 0; frame < 2; ++frame) {
+        list.Reset({160, 90});
+        layers.Draw(list, {80, 45});
+    }
+    Renderer& renderer = Shared<Renderer>();
+    const auto shown = renderer.Capture(list, kClear).pixels;
+    ASSERT_TRUE(layers.IsBaked(list) && Renderer::IsResident(layers.Baked()));
+    renderer.LoseDrawnTextures();
+    EXPECT_FALSE(Renderer::IsResident(layers.Baked()));
+    EXPECT_EQ(renderer.Capture(list, kClear).pixels, shown);
+}
+
+TEST_F(RenderTest, StillLayersThatLeaveAGapAreDrawnAsTheyAre) {
+    StillGround layers;
+    layers.leavesAGap = true;
+    DrawList list;
+    for (int frame = 0; frame < 3; ++frame) {
+        list.Reset({160, 90});
+        layers.Draw(list, {80, 45});
+        EXPECT_EQ(list.Batches().size(), 2);
+    }
 }
 
 TEST_F(RenderTest, AStadiumMakesWayForTheNextEvenIfItWasShownForOneFrameOnly) {
@@ -191,7 +289,7 @@ TEST_F(RenderTest, APictureReadAheadIsDrawnAsItsFilesAndADamagedOneIsNamedWithIt
     const auto copyOf = [&](std::vector<std::string> files) {
         auto texture = std::make_shared<Texture>(*logo->texture);
         texture->files = std::move(files);
-        return std::make_shared<PictureData>(PictureData{"", texture, logo->uv, logo->bounds, {}});
+        return std::make_shared<PictureData>(PictureData{"", texture, logo->uv, logo->bounds, {}, false});
     };
     const auto capture = [](const PictureData& picture) {
         DrawList list;

@@ -1,15 +1,19 @@
 #include <algorithm>
 
+#include "clans/clan_look.h"
 #include "clans/fight/rozede_fight_menu_ui.h"
+#include "clans/hub/rozede_create_group.h"
 #include "clans/web/db_clan_php.h"
 #include "data/data_storage.h"
 #include "engine/canvas/input_field.h"
+#include "menus/ranking/ranking_board.h"
 #include "online/client_control.h"
 #include "online/lobby/rozede_lobby.h"
 #include "support/clan_rows.h"
 #include "support/served_journey_test.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_data.h"
+#include "ui/ui_system.h"
 
 namespace pelmora::test {
 namespace {
@@ -76,6 +80,8 @@ TEST_F(ClanJourney, ALeaderFoundsRenamesAndDeletesAClan) {
     EXPECT_TRUE(Told(68));
     Shared<PlayerData>().m_PlayerLevel = 3;
     Tap("BtnShowCreateGroup");
+    const Picture& preview = UISystem::FindOpenUIByName("RozedeMainUI")->Find<RozedeCreateGroup>()->m_Banner->picture;
+    EXPECT_TRUE(m_Driver->WaitFor([&] { return preview == BannerOf("3"); }));
     Tap("BtnNextLevelLimit");
     for (const auto& [name, message] : {std::pair("   ", 23), {"Taken", 69}, {"شیرهای البرز", 66}}) {
         Retype("m_NameInput", name);
@@ -83,6 +89,7 @@ TEST_F(ClanJourney, ALeaderFoundsRenamesAndDeletesAClan) {
         EXPECT_TRUE(Told(message)) << name;
     }
     EXPECT_EQ(Clan().m_GroupID, "3");
+    EXPECT_EQ(BannerOf(Clan().m_GroupID), preview);
     EXPECT_EQ(Sql().Scalar("SELECT m_LevelNumLimit FROM rozedetable WHERE m_RozedeID = 3"), 3);
 
     Seat(Sql(), 3, 1, Member("Bita"));
@@ -194,6 +201,8 @@ TEST_F(ClanJourney, TheRankingAddsTheRowOfAClanOutsideTheTen) {
     EXPECT_TRUE(m_Driver->WaitFor(
         [&] { return std::ranges::count(m_Driver->Elements(), "13", &Driver::VisibleElement::text) == 1; }));
     EXPECT_FALSE(m_Driver->Shows("clan l"));
+    const Podium& podium = *UISystem::FindOpenUIByName("RozedeRankingUI")->Find<Podium>();
+    EXPECT_EQ(podium.m_Steps[0].picture->picture, BannerOf("1"));
 }
 
 TEST_F(ClanJourney, AFightCountsDownAndPaysOnceAndSoDoesTheNext) {

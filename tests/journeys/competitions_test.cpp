@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Campaign{MatchModes::OfflineCup, "BtnOfflineCup", {"BtnWatchVideo1", "BtnWatchVideo2"}}),
     [](const auto& test) { return std::string(test.param.button); });
 
-TEST_F(CompetitionTest, ADrawGoesThroughAndALostCupStaysLostAfterARestart) {
+TEST_F(CompetitionTest, ADrawGoesThroughAndALostTieIsOfferedAgainAfterARestart) {
     for (const char* button : {"BtnOfflineCup", "BtnWatchVideo1", "BtnWatchVideo2"}) Tap(button);
     Play(Competitions().m_League_OfflineCup, 1, 1);
     Play(Competitions().m_League_OfflineCup, 0, 1);
@@ -125,7 +125,7 @@ TEST_F(CompetitionTest, ADrawGoesThroughAndALostCupStaysLostAfterARestart) {
     const LeagueControl& cup = Competitions().m_League_OfflineCup;
     m_Driver->Wait(1);
     EXPECT_EQ(cup.m_Level, 1);
-    EXPECT_FALSE(m_Driver->CanTap("BtnNext"));
+    EXPECT_TRUE(m_Driver->CanTap("BtnNext"));
     EXPECT_FALSE(m_Driver->CanTap("BtnReward"));
     for (const LeagueTeamData& team : cup.m_Teams1) EXPECT_EQ(team.m_PlayerTeam, team.m_TeamNum == 0);
 

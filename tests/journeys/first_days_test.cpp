@@ -68,7 +68,9 @@ TEST_F(FirstDaysTest, WhatIsEarnedAndBoughtByTapsIsThereAfterARestart) {
     for (int day = 1; day <= kLastDay; ++day) {
         MoveClock(25);
         Start();
-        Tap("BtnGetReward");
+        // The hub counts the ended day at an opening a while into the run, and offers its reward at the next.
+        m_Driver->Wait(kPastFirstCheck);
+        Taps({"BtnStadium", "BtnExit", "BtnStadium", "BtnExit", "BtnGetReward"});
     }
     GoShopping();
     const int coins = Storage().Coin, gems = Storage().Gem, experience = Storage().m_PlayerXP;

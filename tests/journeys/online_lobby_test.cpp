@@ -8,7 +8,6 @@
 #include "online/match_control.h"
 #include "online/monitor/log_client_control.h"
 #include "online/screens/find_match_ui.h"
-#include "online/screens/multi_game_ui.h"
 #include "support/served_journey_test.h"
 #include "support/test_client.h"
 #include "ui/ui_data.h"
@@ -139,7 +138,7 @@ TEST_F(OnlineLobbyTest, AnInviterCanCorrectAMistypedIdAndHostsWithTheFriendsBall
     EXPECT_EQ(std::ranges::count(Shared<Contents>().m_PlayerAvatars, Opponent().m_PlayerAvatarSprite), 0);
 }
 
-TEST_F(OnlineLobbyTest, MatchEventsGoOutInTheirExactForm) {
+TEST_F(OnlineLobbyTest, MatchEventsGoOutInTheirExactFormAndTheOverlaysLeaveEndsTheMatchForFree) {
     PlayAsSideOne();
     MatchControl& match = *MatchControl::m_Main;
     match.SendBallPosition({-2.5f, 3.5f, 0.4f});
@@ -148,12 +147,18 @@ TEST_F(OnlineLobbyTest, MatchEventsGoOutInTheirExactForm) {
     match.SendPlayerAction(1, 2, "tackle");
     match.SendScoreMessage(1);
     match.SendPower(2);
-    MultiGameUI::Current->Btn_ExitGameNo();
+    Await([&] { return m_Driver->CanTap("Btn_ShowExitPanel"); });
+    m_Driver->Tap("Btn_ShowExitPanel");
+    m_Driver->Tap("Btn_ExitGameNo");
     RivalHears("n*sm");
-    for (const char* frame : {"g*bpo%-2x4x0", "g*gb%-1x-1", "g*sb%1234.56775x-1.25E-07x0x0", "g*pa%12xtackle", "g*sc%1",
-                              "g*pow%2", "g*eg%0"}) {
+    for (const char* frame :
+         {"g*bpo%-2x4x0", "g*gb%-1x-1", "g*sb%1234.56775x-1.25E-07x0x0", "g*pa%12xtackle", "g*sc%1", "g*pow%2"}) {
         EXPECT_EQ(m_Rival->Next(), frame);
     }
+    EXPECT_EQ(RivalHears("g*eg"), "g*eg%0");
+    Await([&] { return m_Driver->SceneName() == kMenuScene; });
+    Storage().LoadData();
+    EXPECT_EQ(Storage().Coin, kCoins - kFee) << "the overlay's way out costs nothing";
 }
 
 TEST_F(OnlineLobbyTest, ALyingOpponentGetsOneGoalForEachGoalSequenceAndNoneAfterTheEnd) {

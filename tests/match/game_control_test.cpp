@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "data/settings.h"
 #include "match/figure/player_body.h"
 #include "match/pitch/camera_control.h"
 #include "match/pitch/field.h"
 #include "match/powers/powers_control.h"
+#include "match/screens/soccer_in_game_ui.h"
 #include "support/match_test.h"
 
 namespace pelmora::test {
@@ -39,6 +41,29 @@ TEST_F(GameControlTest, AnOfflineMatchHasTwoHalvesWithAChangeOfEnds) {
     RunSeconds(0.1f);
     EXPECT_EQ(Match().m_GameState, GameStates::MatchEnd);
     EXPECT_EQ(Gameplay().m_GameEndResult, GameplayData::kDraw);
+}
+
+TEST_F(GameControlTest, TheDebugKeysAreOffUnlessTheSettingTurnsThemOn) {
+    KickOff();
+    const auto press = [&](Key key) {
+        for (const bool down : {true, false}) {
+            m_Driver->SetKey(key, down);
+            RunSeconds(0.05f);
+        }
+    };
+    ASSERT_FALSE(Shared<Settings>().debugKeys);
+    press(Key::Y);
+    press(Key::O);
+    EXPECT_FALSE(Player(1, 1).IsFrozen());
+    EXPECT_EQ(Score(), std::pair(0, 0));
+    EXPECT_EQ(Match().m_GameState, GameStates::Match);
+
+    Shared<Settings>().debugKeys = true;
+    press(Key::Y);
+    EXPECT_TRUE(Player(1, 1).IsFrozen());
+    press(Key::O);
+    EXPECT_EQ(Score(), std::pair(2, 0));
+    EXPECT_NE(Match().m_GameState, GameStates::Match);
 }
 
 TEST_F(GameControlTest, TheTutorialIsSideZeroAgainstAnotherKitAndStopsWithoutAResult) {
@@ -134,7 +159,7 @@ TEST_F(GameControlTest, TheEndIsFinalEvenInTheMiddleOfAGoal) {
 TEST_F(GameControlTest, EachPowerSlotWorksOnceAndOneAtATime) {
     auto& storage = Shared<DataStorage>();
     storage.PowerNums = {power::kClockBack, power::kDoubleGoals};
-    storage.PowerCounts = {2, 0, 0, 0, 0};
+    storage.PowerCounts = {2, 0, 1, 0, 0};
     KickOff();
     ClearThePitch();
     PowersControl& powers = *PowersControl::m_Main;
@@ -152,6 +177,30 @@ TEST_F(GameControlTest, EachPowerSlotWorksOnceAndOneAtATime) {
     PutBallInGoal(1);
     EXPECT_EQ(Score(), std::pair(2, 1)) << "only the side that used it scores double";
     EXPECT_THAT(storage.PowerCounts, testing::ElementsAre(1, 0, 0, 0, 0));
+}
+
+TEST_F(GameControlTest, APowerWhoseStockIsSpentIsNeitherOfferedNorUsedWhenTheMatchIsPlayedAgain) {
+    auto& storage = Shared<DataStorage>();
+    storage.PowerNums = {power::kClockBack, power::kFreeze};
+    storage.PowerCounts = {1, 0, 0, 0, 0};
+    const auto offered = [](int slot) { return SoccerInGameUI::Current->m_PowerImages.at(slot)->color == kWhite; };
+    KickOff();
+    EXPECT_TRUE(offered(0));
+    EXPECT_FALSE(offered(1));
+    m_Driver->Tap("BtnPower:1");
+    EXPECT_EQ(PowersControl::m_Main->m_ActivePower, power::kNone);
+    m_Driver->Tap("BtnPower:0");
+    EXPECT_EQ(PowersControl::m_Main->m_ActivePower, power::kClockBack);
+
+    Match().RestartLevel();
+    RunSeconds(1.1f);
+    ASSERT_TRUE(m_Driver->WaitFor([] { return Match().m_GameState == GameStates::Match; }));
+    EXPECT_FALSE(offered(0) || offered(1));
+    const float time = Match().m_MatchTime;
+    m_Driver->Tap("BtnPower:0");
+    EXPECT_EQ(PowersControl::m_Main->m_ActivePower, power::kNone);
+    EXPECT_GE(Match().m_MatchTime, time);
+    EXPECT_THAT(storage.PowerCounts, testing::ElementsAre(0, 0, 0, 0, 0));
 }
 
 TEST_F(GameControlTest, TheCameraZoomsWithinLimitsAndStandsStillInAPause) {

@@ -83,6 +83,7 @@ TEST_F(MatchScreensTest, TheScoreboardChangesEndsWithTheSidesAndWarnsOfTheLastSe
 
 TEST_F(MatchScreensTest, APowerShowsItsBannerAndMarksTheGoalThatItDoubles) {
     Storage().PowerNums = {power::kNone, power::kDoubleGoals};
+    Storage().PowerCounts[power::kDoubleGoals] = 1;
     KickOff();
     EXPECT_FALSE(m_Driver->CanTap("BtnPower:0"));
     m_Driver->Tap("BtnPower:1");
@@ -160,7 +161,9 @@ TEST_F(TutorialTest, IsPlayedThroughWithTheKeysThatItNames) {
     ASSERT_TRUE(m_Driver->WaitFor([] { return Match().OwnTeam().m_Attack; }));
     m_Driver->Wait(1);
     Press(Key::X, 0.2f);
-    ASSERT_TRUE(Reaches("tutorial.keeper"));
+    ASSERT_TRUE(m_Driver->WaitFor([] { return !Ball::m_Main->m_Player; }, 4));
+    m_Driver->Wait(0.1f);
+    EXPECT_FALSE(m_Driver->Shows(Localize("tutorial.shoot")));
     ASSERT_TRUE(PlayUntil("tutorial.tackle"));
     m_Driver->Wait(4);
     ASSERT_TRUE(PlayUntil("tutorial.done"));

@@ -2,7 +2,9 @@
 
 #include "driver/scripted_ad_network.h"
 #include "engine/canvas/button.h"
+#include "engine/text/unicode.h"
 #include "support/hub_test.h"
+#include "ui/localization/language_switcher.h"
 
 namespace pelmora::test {
 namespace {
@@ -22,7 +24,7 @@ TEST_F(FreeRewardsTest, FourCoinVideosThenAWaitThatSurvivesARestartAndAClockSetB
         Tap("BtnClick:watchvideo");
     }
     EXPECT_EQ(Storage().Coin, DataStorage::kStartingCoins + 200);
-    EXPECT_TRUE(m_Driver->Shows("11 h 60 min"));
+    EXPECT_TRUE(m_Driver->Shows("12 h 0 min"));
 
     MoveClock(2.25);
     Start();
@@ -36,6 +38,23 @@ TEST_F(FreeRewardsTest, FourCoinVideosThenAWaitThatSurvivesARestartAndAClockSetB
     MoveClock(34);
     EXPECT_TRUE(IsEnabled("Btn_FreeCoin"));
     EXPECT_EQ(Storage().VideoCountSeen, 0);
+}
+
+TEST_F(FreeRewardsTest, ACountdownCarriesAFullHourAndCountsABegunMinuteAsWhole) {
+    StartAsRegular();
+    SwitchLanguage("EN");
+    const std::pair<TimeSpan, const char*> cases[]{
+        {TimeSpan::FromHours(12), "12 h 0 min"},
+        {TimeSpan::FromHours(12) - TimeSpan::FromSeconds(1), "12 h 0 min"},
+        {TimeSpan::FromHours(12) - TimeSpan::FromSeconds(61), "11 h 59 min"},
+        {TimeSpan::FromMinutes(170), "2 h 50 min"},
+        {TimeSpan::FromMinutes(60), "1 h 0 min"},
+        {TimeSpan::FromSeconds(59), "0 h 1 min"},
+    };
+    for (const auto& [left, text] : cases) EXPECT_EQ(CountdownText(left), text);
+
+    SwitchLanguage("FA");
+    EXPECT_EQ(CountdownText(TimeSpan::FromHours(5)), InDisplayOrder("ﻪﻘﯿﻗﺩ 0 و ﺖﻋﺎﺳ 5"));
 }
 
 TEST_F(FreeRewardsTest, ThreePowerVideosStartTheirOwnWaitAndLeaveTheDailyRewardAlone) {

@@ -1,10 +1,18 @@
 #include "support/hub_test.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "backend/web/check_daily_match.h"
 #include "backend/web/check_server_message.h"
 #include "backend/web/check_version.h"
 #include "data/scene_names.h"
+#include "engine/text/localization.h"
+#include "menus/shop/coin_shop_ui.h"
+#include "menus/shop/open_shop.h"
+#include "online/screens/connect_lobby_ui.h"
 #include "ui/localization/texts.h"
+#include "ui/widgets/ui_tab_control.h"
 
 namespace pelmora::test {
 namespace {
@@ -22,22 +30,45 @@ TEST_F(HubTest, OffersTheTutorialOnceAndTheDailyRewardAtTheNextOpening) {
     EXPECT_EQ(Storage().m_DayNumInGame, 0);
 }
 
-TEST_F(HubTest, ADailyRewardComesOnceADayToAPlayerWhoOpensTheHubOnceARun) {
-    struct Visit {
+TEST_F(HubTest, AnEndedDayIsCountedByAnOpeningAfterTheScenesFirstSecondAndOfferedByTheNext) {
+    struct Opening {
         double hoursLater;
-        bool offered;
+        bool atSceneStart;
         int day;
+        bool offered;
     };
     StartAsRegular();
     Storage().m_DayNumInGame = 8;
 
-    for (const auto [hoursLater, offered, day] :
-         {Visit{23, false, 8}, {1.1, true, 9}, {1, false, 9}, {-72, false, 9}, {73, false, 9}, {23, true, 0}}) {
-        SCOPED_TRACE(hoursLater);
+    for (int step = 0; const auto [hoursLater, atSceneStart, day, offered] : {Opening{25, true, 8, false},
+                                                                              {0, false, 9, false},
+                                                                              {0, false, 9, true},
+                                                                              {0, false, 9, false},
+                                                                              {23, false, 9, false},
+                                                                              {2, false, 0, false},
+                                                                              {0, true, 0, true}}) {
+        SCOPED_TRACE(step++);
         MoveClock(hoursLater);
-        Start();
+        if (atSceneStart) {
+            Start();
+        } else {
+            m_Driver->Wait(kPastFirstCheck);
+            ReopenHub();
+        }
         EXPECT_EQ(m_Driver->IsShown("DailyRewardUI"), offered);
         EXPECT_EQ(Storage().m_DayNumInGame, day);
+    }
+}
+
+TEST_F(HubTest, TheNewsOfTheDayWaitsWhileAnEndedDayIsCountedAndMayComeWithItsReward) {
+    StartAsRegular();
+    CheckDailyMatch::m_Main->m_GotMatchData = true;
+    MoveClock(25);
+    m_Driver->Wait(kPastFirstCheck);
+
+    for (const Names& expected : {Names{"MainMenuUI"}, Names{"MainMenuUI", "DailyRewardUI", "DailyMatchUI"}}) {
+        ReopenHub();
+        EXPECT_EQ(m_Driver->Screens(), expected);
     }
 }
 
@@ -52,16 +83,19 @@ TEST_F(HubTest, TheMatchOfTheDayAndThenTheMessageAreEachShownOnceARun) {
     }
 }
 
-TEST_F(HubTest, ReturnsToOneCompetitionAndKeepsTheDailyRewardForLater) {
+TEST_F(HubTest, ReturnsToOneCompetitionUnderThePopUpsOfThatOpening) {
     StartAsRegular();
     auto& gameplay = Shared<GameplayData>();
     gameplay.m_PlayerOfflineCupMatch = gameplay.m_IsClanMatch = true;
-    MoveClock(25);
+    Storage().m_GotDailyReward = false;
 
     ReopenHub();
+    EXPECT_EQ(m_Driver->Screens(), (Names{"OfflineCupUI", "DailyRewardUI"}));
+    EXPECT_FALSE(gameplay.m_IsClanMatch);
+    m_Driver->Wait(kSettle);
+    EXPECT_TRUE(m_Driver->CanTap("BtnGetReward"));
+    PressBack();
     EXPECT_EQ(m_Driver->Screens(), Names{"OfflineCupUI"});
-    ReopenHub();
-    EXPECT_EQ(m_Driver->Screens(), (Names{"MainMenuUI", "DailyRewardUI"}));
 }
 
 TEST_F(HubTest, EveryWayOutAndBackEndsAtExactlyOneHub) {
@@ -92,15 +126,30 @@ TEST_F(HubTest, EveryWayOutAndBackEndsAtExactlyOneHub) {
     EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
 }
 
-TEST_F(HubTest, WithoutAServerTheOnlineButtonsSaySoAndWorkAgain) {
+TEST_F(HubTest, WithoutAServerTheOnlineButtonSaysSoAndWorksAgain) {
     StartAsRegular();
-    for (const char* button : {"BtnMultiplayer", "BtnRozede", "BtnRozedeFight", "BtnMultiplayer"}) {
-        SCOPED_TRACE(button);
-        Tap(button);
+    for (int press = 0; press < 2; ++press) {
+        Tap("BtnMultiplayer");
         ASSERT_TRUE(m_Driver->WaitFor([&] { return m_Driver->Shows(Localize("hub.no-server")); }));
         Tap("BtnClick:ok");
         EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
     }
+}
+
+TEST_F(HubTest, TheClanButtonsWaitForNoVersionCheck) {
+    StartAsRegular();
+    CheckVersion& check = *CheckVersion::m_Main;
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return check.m_GotVersion; }));
+    check.m_GotVersion = false;
+    Shared<PlayerData>().m_PlayerEmail = "sara@example.org";
+
+    Tap("BtnRozedeFight");
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return m_Driver->Shows(MessageText(80)); }));
+    EXPECT_FALSE(m_Driver->Shows(Localize("hub.no-server")));
+    Tap("BtnClick:ok");
+    Tap("BtnRozede");
+    m_Driver->Until("RozedeMainUI");
+    EXPECT_FALSE(m_Driver->IsShown("MainMenuUI"));
 }
 
 TEST_F(HubTest, OnlinePlayNeedsTheCurrentVersionAndTheFee) {
@@ -135,15 +184,27 @@ TEST_F(HubTest, AScreenOpenedWhileTheHubWaitsForTheServerIsNotLeftBehind) {
     EXPECT_FALSE(m_Driver->IsShown("AchievementsUI") || m_Driver->IsShown("MainMenuUI"));
 }
 
-TEST_F(HubTest, ADailyRewardThatWasClosedCanStillBeTakenInTheShop) {
+TEST_F(HubTest, TheShopsDailyRewardCardLeadsToTheHubThatOffersIt) {
     StartAsRegular();
-    MoveClock(25);
-    ReopenHub();
-    PressBack();
-    Start();
-    ASSERT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
-    for (const char* button : {"ShowCoinShopUI:1", "BtnEarn:0", "BtnGetReward"}) Tap(button);
-    EXPECT_EQ(Storage().m_ClaimedDayNum, Storage().m_DayNumInGame);
+    for (const char* button : {"ShowCoinShopUI:1", "BtnEarn:0"}) Tap(button);
+    EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
+}
+
+TEST_F(HubTest, EverySmallButtonCarriesItsEnglishTitleUnderThePersianOne) {
+    StartAsRegular();
+    m_Driver->Wait(kSettle);
+    const auto english = [](const char* id) {
+        std::string text = Shared<Localization>().TextIn("EN", id);
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+        return text;
+    };
+    for (const char* id : {"hub.practice", "hub.clan-fight", "hub.tutorial", "hub.daily-cup", "free.coins",
+                           "hub.rewards", "hub.squad", "hub.stadium", "hub.shop", "hub.ranking", "hub.achievements"}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(m_Driver->Shows(english(id)));
+    }
+    Tap("SelectNextLanguage");
+    EXPECT_FALSE(m_Driver->Shows(english("hub.tutorial")));
 }
 
 TEST_F(HubTest, LanguageMuteAndRatingTakeEffectAtOnceAndLast) {
@@ -175,6 +236,16 @@ TEST_F(HubTest, TheTabBarKeepsOneTabOpenAndGoesWithIt) {
     Tap("SelectTab:4");
     PressBack();
     EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
+}
+
+TEST_F(HubTest, TheOlderLobbysStoreOpensTheShopOnCoinsWithoutATabBar) {
+    StartAsRegular();
+    m_Driver->Open("ConnectLobbyUI");
+    m_Driver->Wait(kSettle);
+    UISystem::FindOpenUIByName("ConnectLobbyUI")->Get<ConnectLobbyUI>()->ShowStore();
+    m_Driver->Frame();
+    EXPECT_EQ(m_Driver->Screens(), Names{"CoinShopUI"});
+    EXPECT_EQ(CoinShopUI::m_Current->Owner().Get<UITabControl>()->m_CurrentTab, shop_tab::kCoins);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "menus/progression/reward_wheel_ui.h"
 #include "support/journey_test.h"
 #include "ui/localization/language_switcher.h"
+#include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 
 namespace pelmora::test {
@@ -48,9 +49,14 @@ protected:
         m_Driver->Wait(0.5f);
     }
 
+    /// The hub counts the day that has ended when it opens a while into the scene, and offers it when it opens next.
     void PassADay() {
         m_Driver->TheDevice().Advance(TimeSpan::FromHours(25).TotalSeconds());
-        Restart();
+        m_Driver->Wait(1.5f);
+        for (int opening = 0; opening < 2; ++opening) {
+            UISystem::ShowOnly("MainMenuUI");
+            m_Driver->Wait(0.5f);
+        }
     }
 };
 
@@ -127,6 +133,15 @@ TEST_F(RewardsTest, TheChosenBoxIsPaidOnceHoweverItsOpeningEnds) {
     }
 }
 
+TEST_F(RewardsTest, ADayTakenEarlierInTheRunIsShownAsTakenRatherThanMissed) {
+    StartOnFirstDay();
+    m_Driver->Tap("BtnGetReward");
+    PassADay();
+    ASSERT_TRUE(m_Driver->CanTap("BtnGetReward"));
+    EXPECT_TRUE(m_Driver->Shows(Localize("rewards.taken")));
+    EXPECT_FALSE(m_Driver->Shows(Localize("daily.past")));
+}
+
 TEST_F(RewardsTest, ADayIsClaimedOnceAndAgainWhenTheCycleComesRound) {
     StartOnFirstDay();
     const Balance claimed = Plus(Owned(), Shared<Contents>().m_DailyRewards[0].m_Reward);
@@ -134,16 +149,15 @@ TEST_F(RewardsTest, ADayIsClaimedOnceAndAgainWhenTheCycleComesRound) {
     row.BtnClicked();
     row.BtnClicked();
     EXPECT_FALSE(m_Driver->IsShown("DailyRewardUI"));
-
-    Restart();
-    Open<DailyRewardsUI>("DailyRewardUI").m_Btns[0]->BtnClicked();
-    EXPECT_FALSE(m_Driver->CanTap("BtnGetReward"));
     EXPECT_EQ(Owned(), claimed);
 
+    Restart();
+    EXPECT_FALSE(m_Driver->IsShown("DailyRewardUI"));
     PassADay();
     EXPECT_TRUE(m_Driver->CanTap("BtnGetReward"));
     Storage().m_DayNumInGame = Contents::kRewardDays - 1;
     PassADay();
+    EXPECT_EQ(Storage().m_DayNumInGame, 0);
     m_Driver->Tap("BtnGetReward");
     EXPECT_EQ(Owned(), Plus(claimed, Shared<Contents>().m_DailyRewards[0].m_Reward));
 }

@@ -5,11 +5,11 @@
 #include "match/figure/player_body.h"
 #include "menus/backdrop/main_menu_fields_control.h"
 #include "menus/backdrop/squad_customize.h"
-#include "menus/inventory/inventory_ui.h"
 #include "menus/shop/coin_shop_ui.h"
 #include "menus/shop/open_shop.h"
 #include "menus/squad/squad_ui.h"
 #include "support/journey_test.h"
+#include "ui/localization/texts.h"
 #include "ui/ui_system.h"
 #include "ui/widgets/ui_tab_control.h"
 
@@ -179,7 +179,7 @@ TEST_F(ShopsTest, UpgradesGrowDearerAndTheLastCountsTheAchievement) {
     for (const char* strength : {"46", "34", "50"}) EXPECT_TRUE(m_Driver->Shows(strength)) << strength;
 }
 
-TEST_F(ShopsTest, OneAccessoryOfEachKindIsWornAndNoneTakesThemAllOff) {
+TEST_F(ShopsTest, OneAccessoryOfEachKindIsWornAndTheFirstEntryTakesOffOnlyItsOwnKind) {
     for (auto& accessory : Catalogue().m_Accessories) accessory.m_Unlocked = true;
     OpenAlone("SquadUI");
     const auto worn = [] {
@@ -191,7 +191,25 @@ TEST_F(ShopsTest, OneAccessoryOfEachKindIsWornAndNoneTakesThemAllOff) {
     for (const int number : {1, 4, 8, 12, 2}) Taps({"BtnAccessories", fmt::format("BtnClicked:{}", number)});
     EXPECT_EQ(worn(), (std::array{2, 4, 8, 12}));
     Taps({"BtnAccessories", "BtnClicked:0"});
-    EXPECT_EQ(worn(), (std::array{0, 0, 0, 0}));
+    EXPECT_EQ(worn(), (std::array{0, 4, 8, 12}));
+}
+
+TEST_F(ShopsTest, AScreenWithHintsShowsEachForAWhileToAPlayerWhoLingers) {
+    struct Hint {
+        const char *screen, *textId;
+        float after;
+    };
+    for (const auto& [screen, textId, after] :
+         {Hint{"SquadUI", "hint.squad-places", 8}, Hint{"SquadUI", "hint.squad-upgrade", 14},
+          Hint{"StadiumUI", "hint.stadium-tabs", 15}, Hint{"OfflineMatchUI", "hint.prematch-powers", 15}}) {
+        OpenAlone(screen);
+        m_Driver->Wait(after - 0.6f);
+        EXPECT_FALSE(m_Driver->Shows(Localize(textId))) << textId;
+        m_Driver->Wait(0.5f);
+        EXPECT_TRUE(m_Driver->Shows(Localize(textId))) << textId;
+        m_Driver->Wait(5);
+        EXPECT_FALSE(m_Driver->Shows(Localize(textId))) << textId;
+    }
 }
 
 TEST_F(ShopsTest, TheChosenWeatherIsShownAtOnceAndAloneIsTicked) {
@@ -257,33 +275,17 @@ TEST_F(ShopsTest, EveryWayThroughTheShopEndsAtOneHub) {
         {"BtnStore", "BtnClose"},
         {"BtnStore", "BtnKits", "ShowCoinShopUI:0", "BtnClose"},
         {"BtnStore", "BtnKit:3", "BtnClick:no", "BtnExit"},
-        {"BtnStadium", "ShowCoinShopUI:1", "BtnEarn:0", "BtnClose", "BtnEarn:1", "BtnClose", "BtnClose"},
+        {"BtnStadium", "ShowCoinShopUI:1", "BtnEarn:0"},
+        {"BtnStadium", "ShowCoinShopUI:1", "BtnEarn:1", "BtnClose", "BtnClose"},
         {"ShowCoinShopUI:1", "BtnEarn:2", "BtnExitRewardsPanel"},
         {"ShowCoinShopUI:0", "BtnEarn:5"},
         {"BtnOfflinePractice", "BtnAdd", "BtnPower:1", "BtnClose", "BtnClose"},
-        {"BtnPlayerSquad", "BtnCollection", "BtnAddCoin", "BtnClose"},
-        {"BtnPlayerSquad", "BtnCollection", "BtnClose"},
     };
     for (const Names& way : ways) {
         SCOPED_TRACE(testing::PrintToString(way));
         Taps(way);
         ASSERT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
     }
-}
-
-TEST_F(ShopsTest, TheInventoryTurnsTheTabBarToTheShopOrElseOpensTheStore) {
-    m_Driver->Open("MainMenuTabsUI");
-    m_Driver->Open("InventoryUI");
-    ItemsPanel::Current()->ShowStore();
-    EXPECT_TRUE(m_Driver->IsShown("CoinShopUI"));
-    EXPECT_EQ(ShopTab(), shop_tab::kKits);
-
-    OpenAlone("InventoryUI");
-    ItemsPanel::Current()->ShowStore();
-    EXPECT_EQ(m_Driver->Screens(), Names{"StoreUI"});
-    EXPECT_EQ(ShopTab(), shop_tab::kKits);
-    Taps({"BtnClose"});
-    EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
 }
 
 }  // namespace

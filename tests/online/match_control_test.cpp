@@ -1,6 +1,7 @@
 #include "online/match_control.h"
 
 #include "data/scene_names.h"
+#include "data/settings.h"
 #include "driver/commands.h"
 #include "match/powers/powers_control.h"
 #include "online/client_control.h"
@@ -176,7 +177,8 @@ TEST_F(MatchControlTest, AnOpponentInThePlayersOwnKitIsSeenInAnother) {
     }
 }
 
-TEST_F(MatchControlTest, TheDebugKeysDoNothing) {
+TEST_F(MatchControlTest, TheDebugKeysDoNothingEvenWhereTheSettingTurnsThemOn) {
+    Shared<Settings>().debugKeys = true;
     for (const Key key : {Key::Y, Key::O}) m_Driver->SetKey(key, true);
     RunSeconds(0.1f);
     EXPECT_FALSE(Player(1, 1).IsFrozen());
@@ -195,10 +197,8 @@ TEST_F(MatchControlTest, AMatchWhoseConnectionIsLostPaysNothingEvenInItsLastSeco
     EXPECT_EQ(Shared<DataStorage>().Coin, coins);
 }
 
-TEST_F(MatchControlTest, APickedPhrasePopsUpOnTheOwnSideAndTheOnlyLeaveButtonIsTheHuds) {
+TEST_F(MatchControlTest, APickedPhrasePopsUpOnTheOwnSide) {
     const MultiGameUI& overlay = *MultiGameUI::Current;
-    EXPECT_TRUE(m_Driver->CanTap("BtnExit"));
-    EXPECT_FALSE(m_Driver->CanTap("Btn_ShowExitPanel"));
     EXPECT_EQ(overlay.m_PlayerNameTexts[1]->Text(), ShownName(Shared<PlayerData>().m_PlayerName));
 
     m_Driver->Tap("Btn_OpenMessagePanel");
@@ -214,6 +214,23 @@ TEST_F(MatchControlTest, APickedPhrasePopsUpOnTheOwnSideAndTheOnlyLeaveButtonIsT
     Receive("g*eg%1");
     RunFrame();
     EXPECT_FALSE(m_Driver->CanTap("Btn_OpenMessagePanel"));
+}
+
+TEST_F(MatchControlTest, TheOverlaysLeaveButtonAsksAndLeavesALostMatchForNothing) {
+    const int coins = Shared<DataStorage>().Coin;
+    m_Driver->Tap("Btn_ShowExitPanel");
+    m_Driver->Tap("Btn_ExitGameYes");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Match().m_GameState, GameStates::Match);
+    EXPECT_FALSE(m_Driver->CanTap("Btn_ExitGameNo"));
+
+    m_Driver->Tap("Btn_ShowExitPanel");
+    m_Driver->Tap("Btn_ExitGameNo");
+    RunFrame();
+    EXPECT_EQ(m_Driver->SceneName(), kMenuScene);
+    EXPECT_EQ(Gameplay().m_GameEndResult, 0);
+    Shared<DataStorage>().LoadData();
+    EXPECT_EQ(Shared<DataStorage>().Coin, coins);
 }
 
 }  // namespace

@@ -75,9 +75,10 @@ TEST_F(ClanScriptsTest, FightRunsFromTheFirstMatchToTheLastReward) {
     Score("3", "1");
     EXPECT_EQ(Fight(), "9.7.2.1.1.0");
     EXPECT_EQ(Totals(), "010,021,000");
-    EXPECT_EQ(Post("RozedeGetRanks.php"),
-              R"({"name":"F.C. \u007c","wins":2,"totalfightwins":1}|{"name":"Lions","wins":1,"totalfightwins":0}|)"
-              R"({"name":"Owls","wins":0,"totalfightwins":0})");
+    EXPECT_EQ(
+        Post("RozedeGetRanks.php"),
+        R"({"id":2,"name":"F.C. \u007c","wins":2,"totalfightwins":1}|)"
+        R"({"id":1,"name":"Lions","wins":1,"totalfightwins":0}|{"id":3,"name":"Owls","wins":0,"totalfightwins":0})");
     EXPECT_EQ(Post("RozedePelmoraGetTeamRank.php", {{"groupname", "Lions"}}),
               R"({"count":1,"groupTotalWin":1,"totalFightWinCount":0})");
     EXPECT_THAT(Post("GetTeamRank.php", {{"groupname", "lions"}}), testing::HasSubstr(R"("error")"));

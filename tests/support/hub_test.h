@@ -17,6 +17,8 @@ protected:
     using Names = std::vector<std::string>;
 
     static constexpr float kSettle = 0.5f;
+    /// The timers first look at the clock a second into the scene.
+    static constexpr float kPastFirstCheck = 1.5f;
 
     static DataStorage& Storage() { return Shared<DataStorage>(); }
 

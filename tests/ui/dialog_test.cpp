@@ -9,6 +9,11 @@ namespace {
 class DialogTest : public JourneyTest {
 protected:
     DialogTest() { StartAsRegular(); }
+
+    /// How much of the dialog's veil, and of the window on it, is seen.
+    static float Seen(const char* dialog) {
+        return UISystem::FindOpenUIByName(dialog)->Children().front()->Get<Element>()->alpha;
+    }
 };
 
 TEST_F(DialogTest, AButtonRunsItsCallbackOnceAndCloses) {
@@ -39,11 +44,14 @@ TEST_F(DialogTest, TheLaterDialogCoversTheEarlierAndEscapeClosesOnlyThat) {
     ShowDialog(UIMessage_B::kWatchVideo, {35, 21});
     m_Driver->Wait(0.5f);
     EXPECT_THROW(m_Driver->Tap("BtnClick:yes"), DriverError);
+    EXPECT_EQ(Seen("UIMessage_C"), 0);
+    EXPECT_EQ(Seen("UIMessage_B"), 1);
 
     m_Driver->SetKey(Key::Escape, true);
     m_Driver->Wait(0.5f);
     EXPECT_FALSE(m_Driver->IsShown("UIMessage_B"));
     EXPECT_TRUE(m_Driver->CanTap("BtnClick:yes"));
+    EXPECT_EQ(Seen("UIMessage_C"), 1);
 }
 
 TEST_F(DialogTest, NoticesAndPopUpsCloseInGameTime) {

@@ -77,6 +77,15 @@ def as_rgb565(image):
     return dithered.point(red_levels + green_levels + red_levels)
 
 
+def is_hollow(drawing, image):
+    """Whether a picture that stretches in nine slices is clear all over its middle, which need not be drawn."""
+    if not any(drawing.border):
+        return False
+    left, top, right, bottom = (round(side * drawing.scale) for side in drawing.border)
+    middle = image.getchannel("A").crop((left, top, image.width - right, image.height - bottom))
+    return middle.width > 0 and middle.height > 0 and middle.getextrema()[1] == 0
+
+
 def bands_of(image):
     rows = BAND_AREA // image.width // GUTTER * GUTTER
     return [image.crop((0, top, image.width, min(top + rows, image.height))) for top in range(0, image.height, rows)]
@@ -99,7 +108,7 @@ def prepare(painter, cache, drawing):
         files = [cache.get((recipe, number), ".png", lambda target: band.save(target, compress_level=3)).name
                  for number, band in enumerate(bands_of(pixels))]
         optional = {"border": any(drawing.border) and drawing.border, "opaque": opaque, "plain": min(lowest) == 255,
-                    "transient": drawing.transient, "rgb565": rgb565}
+                    "hollow": is_hollow(drawing, image), "transient": drawing.transient, "rgb565": rgb565}
         path.write_text(json.dumps({"files": files, "size": padded.size, "pixels": [GUTTER, GUTTER, *image.size],
                                     "bounds": bounds_of(drawing, crop),
                                     **{key: value for key, value in optional.items() if value}}))

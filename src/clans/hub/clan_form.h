@@ -16,6 +16,8 @@ public:
     std::vector<std::string> LevelText;
     Handle<Label> m_GroupLevelLimitTxt;
     Handle<InputField> m_NameInput;
+    /// The clan's emblem, which follows from its id.
+    Handle<Image> m_Banner;
 
     void BtnNextLevelLimit() { ChooseLevel(LevelCounter + 1); }
     void BtnPreviousLevelLimit() { ChooseLevel(LevelCounter - 1); }

@@ -42,7 +42,6 @@ void AddLevelChooser(ClanForm& ui, Widget fields) {
 }
 
 struct FormParts {
-    Widget banner;
     /// Below the picture, and below the whole form.
     Widget side, buttons;
 };
@@ -50,7 +49,8 @@ struct FormParts {
 FormParts AddForm(ClanForm& ui, Widget window, std::string_view nameId) {
     const Widget form = window.Row(36).Width(kFill);
     const Widget side = form.Column(4).Width(320);
-    const Widget banner = AddEmblem(side, "clans/banner", 280);
+    const Widget banner = AddEmblem(side, "clans/banner-unknown", 280);
+    ui.m_Banner = banner;
 
     const Widget fields = form.Column(14).Width(kFill);
     fields.Caption(nameId, 30).At(Anchor::Start).Tint(theme::kMuted);
@@ -58,7 +58,7 @@ FormParts AddForm(ClanForm& ui, Widget window, std::string_view nameId) {
     AddLevelChooser(ui, fields.Stack().Width(kFill).Margin(0, 20, 0, 0));
 
     const Widget buttons = window.Row(20).Margin(0, 12, 0, 0);
-    return {banner, side, buttons};
+    return {side, buttons};
 }
 
 void AddShareButton(ClanForm& ui, Widget buttons) {
@@ -92,8 +92,7 @@ Widget AddCreatePanel(Widget screen) {
 
 Widget AddEditPanel(Widget screen) {
     const auto [ui, whole, window] = AddPanel<RozedeEditGroup>(screen, "clans.edit", 1140);
-    const auto [banner, side, buttons] = AddForm(ui, window, "clans.new-name");
-    ui.m_Banner = banner;
+    const auto [side, buttons] = AddForm(ui, window, "clans.new-name");
     ui.m_GroupName = side.Name(36).Tint(theme::kGold);
     buttons.Button(ON_TAP(ui, BtnEditGroup), Style::Main, "common.save", "icons/check").MinSize(280, 0);
     AddShareButton(ui, buttons);

@@ -1,6 +1,9 @@
 #include "clans/hub/rozede_create_group.h"
 
+#include "clans/clan_look.h"
 #include "clans/store/db_control_rozede.h"
+#include "data/data_storage.h"
+#include "engine/database/rows.h"
 
 namespace pelmora {
 namespace {
@@ -11,6 +14,20 @@ constexpr Message kClanCreated{66, 15};
 
 void RozedeCreateGroup::OnFirstFrame() {
     DbControlRozede::m_Current->OnInsertedData.Subscribe({*this, &RozedeCreateGroup::HandleDataInserted});
+}
+
+void RozedeCreateGroup::OnEnable() {
+    m_Banner->picture = FindPicture("clans/banner-unknown");
+    if (Shared<DataStorage>().CheckInternet()) ShowComingBanner();
+}
+
+Task<> RozedeCreateGroup::ShowComingBanner() {
+    try {
+        const int id = co_await DbControlRozede::NextClanId();
+        m_Banner->picture = BannerOf(std::to_string(id));
+    } catch (const DatabaseError& error) {
+        Log("The coming clan's emblem is not known: {}", error.what());
+    }
 }
 
 void RozedeCreateGroup::BtnCreateGroup() {

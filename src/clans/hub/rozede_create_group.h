@@ -12,7 +12,10 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnEnable() override;
     void HandleDataInserted();
+    /// What the clan's emblem will be, so that the panel previews the one the clan is given.
+    Task<> ShowComingBanner();
 
     static Task<> Create(std::string name, int levelLimit);
 };

@@ -8,7 +8,6 @@ namespace pelmora {
 class RozedeEditGroup final : public ClanForm {
 public:
     Handle<Label> m_GroupName;
-    Handle<Image> m_Banner;
 
     void BtnEditGroup();
     void BtnDeleteGroup();

@@ -1,12 +1,22 @@
 #include "clans/ranking/rozede_ranking_ui.h"
 
 #include "backend/store/db_control.h"
+#include "clans/clan_look.h"
 #include "data/sound_gallery.h"
 #include "engine/text/unicode.h"
 #include "ui/dialogs/messages.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
+namespace {
+
+// A board that does not say whose clan is where shows the places' own banners.
+Picture PodiumPicture(const RozedeLeaderBoardData& entry) {
+    if (entry.m_GroupID.empty()) return FindPicture(fmt::format("clans/place-{}", entry.m_GroupNum));
+    return BannerOf(entry.m_GroupID);
+}
+
+}  // namespace
 
 void RozedeRankingUI::OnFirstFrame() {
     if (RequireInternet()) {
@@ -28,8 +38,7 @@ Routine RozedeRankingUI::Co_LoadRanks() {
     for (const RozedeLeaderBoardData& entry : m_RozedeLeaderBoardData) {
         m_RankButtons.emplace_back(AddRow(entry, entry.m_GroupNum + 1));
         if (entry.m_GroupNum >= kMedalPlaces) continue;
-        m_Podium->Show(entry.m_GroupNum, entry.m_GroupName,
-                       FindPicture(fmt::format("clans/place-{}", entry.m_GroupNum)));
+        m_Podium->Show(entry.m_GroupNum, entry.m_GroupName, PodiumPicture(entry));
     }
     m_EmptyState->SetActive(m_RozedeLeaderBoardData.empty());
 

@@ -81,6 +81,14 @@ Task<int> DbControlRozede::GetLastRozedeUSerID(int /*unused*/) {
         [](Connection& connection) { return connection.Scalar("SELECT IFNULL(MAX(m_RozedeID), 0) FROM rozedetable"); });
 }
 
+Task<int> DbControlRozede::NextClanId() {
+    return Link().Run([](Connection& connection) {
+        return connection.Scalar(
+            "SELECT AUTO_INCREMENT FROM information_schema.TABLES "
+            "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'rozedetable'");
+    });
+}
+
 Task<> DbControlRozede::InsertDataAsync(std::string name, int levelLimit, std::string founderEmail,
                                         std::string founderId) {
     auto insert = Execute(

@@ -20,6 +20,8 @@ public:
     static Task<bool> CheckGroupCapacity(std::string clanId);
     /// The highest clan id, 0 when there is none.
     static Task<int> GetLastRozedeUSerID(int unused = 0);
+    /// The id that the next clan to be founded will be given, which is not always the highest plus one.
+    static Task<int> NextClanId();
 
     // The table keeps names unique: one that is taken fails these two with a duplicate key.
     static Task<> InsertDataAsync(std::string name, int levelLimit, std::string founderEmail, std::string founderId);

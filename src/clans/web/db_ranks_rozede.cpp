@@ -24,7 +24,8 @@ std::vector<RozedeLeaderBoardData> ReadClanBoard(std::string_view reply) {
         if (place == kBoardRows) break;
         const DataNode node = DataNode::Parse(piece, fmt::format("record {}", place));
         const DB_RankDataRozede record{node["name"].Text(), Count(node["wins"]), Count(node["totalfightwins"])};
-        board.push_back({place, record.name, record.wins, record.totalfightwins});
+        const std::string id = node.Has("id") ? std::to_string(Count(node["id"])) : "";
+        board.push_back({place, record.name, id, record.wins, record.totalfightwins});
     }
     return board;
 }

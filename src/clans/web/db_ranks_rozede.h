@@ -16,6 +16,7 @@ struct DB_RankDataRozede {
 struct RozedeLeaderBoardData {
     int m_GroupNum = 0;  ///< the place on the board, from 0
     std::string m_GroupName;
+    std::string m_GroupID;  ///< empty when the reply does not say
     int m_GroupWinCount = 0;
     int m_TotalWinFightCount = 0;
 };

@@ -72,7 +72,7 @@ void KnockoutCup::HandleMatchEnd(MatchScores scores) {
 
 // Only the player's latest entry is saved; his earlier ones are those of his team in the ties that led there.
 bool KnockoutCup::RestoreRun() {
-    if (!InList(m_PlayerTeamID, m_Contents.m_Kits) || (IsWon() && m_PlayerEliminated)) return false;
+    if (!InList(m_PlayerTeamID, m_Contents.m_Kits)) return false;
     int entry = m_PlayerTeamInList;
     for (int level = std::min(m_Level, kRounds - 1); level >= 0; --level) {
         LeagueTeams& round = Round(level);

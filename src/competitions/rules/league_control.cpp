@@ -22,7 +22,6 @@ void LeagueControl::ListFields(Fields fields) {
     field("PlayerTeamID", m_PlayerTeamID);
     field("PlayerTeamScore", m_PlayerTeamScore);
     field("PlayerTeamInList", m_PlayerTeamInList);
-    field("PlayerEliminated", m_PlayerEliminated);
     field("Winner", m_Winner);
     column("Teams1-", m_Teams1, &LeagueTeamData::m_TeamNum);
     column("Scores-", m_Teams1, &LeagueTeamData::m_Score);

@@ -51,6 +51,7 @@ public:
     LeagueTeams m_Teams1, m_Teams2, m_Teams3, m_Teams4, m_Teams5;
     LeagueTeams m_TeamsSorted;
     MatchScores m_LastMatchScores{};
+    /// Held for the run only, so that a cup lost in one run offers its lost tie again in the next.
     bool m_PlayerEliminated = false;
     /// What opens the competition for one run, and for good. One without the second is always open.
     bool DataStorage::*m_UnlockByVideo = nullptr, DataStorage::*m_UnlockForEver = nullptr;

@@ -21,6 +21,7 @@ void PaintSliced(DrawList& list, const PictureData& picture, const Rect& area, c
     const float v[] = {0, top / size.y, 1 - bottom / size.y, 1};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            if (picture.hollow && row == 1 && column == 1) continue;
             list.Add(*picture.texture, UvBetween(picture, {u[column], v[row]}, {u[column + 1], v[row + 1]}),
                      {{x[column], y[row + 1]}, {x[column + 1], y[row]}}, toScreen, color);
         }

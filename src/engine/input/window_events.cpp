@@ -51,6 +51,7 @@ void HandleKey(const SDL_KeyboardEvent& event, Input& input) {
 void HandleEvent(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_QUIT: Shared<Scene>().RequestQuit(); break;
+        case SDL_RENDER_TARGETS_RESET: Shared<Renderer>().LoseDrawnTextures(); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key, input); break;
         case SDL_TEXTINPUT: input.Report(std::string(event.text.text)); break;

@@ -16,7 +16,12 @@ Rect Camera::View() const {
 void Camera::DrawWorld(DrawList& list) {
     if (!m_Main) return;
     const Affine view = m_Main->WorldToScreen();
-    DrawChildren(SceneRoot(), {list, view, view});
+    const auto& isStill = m_Main->isStill;
+    if (!isStill) return DrawChildren(SceneRoot(), {list, view, view});
+    m_Main->m_Still.Draw(list, view, [&](DrawList& into, const Affine& through) {
+        DrawChildren(SceneRoot(), {into, through, through}, isStill);
+    });
+    DrawChildren(SceneRoot(), {list, view, view}, [&](int order) { return !isStill(order); });
 }
 
 }  // namespace engine

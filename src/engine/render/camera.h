@@ -2,6 +2,7 @@
 
 #include "engine/render/drawable.h"
 #include "engine/render/screen.h"
+#include "engine/render/still_layers.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ public:
 
     /// Half the height of the view, in world units.
     float size = 450;
+    /// Layers of the world that are drawn into one picture while they hold still, before all the others, for a
+    /// camera that only drifts.
+    std::function<bool(int order)> isStill;
 
     Affine WorldToScreen() const;
     Vec2 WorldToScreen(Vec2 world) const { return WorldToScreen()(world); }
@@ -22,8 +26,12 @@ public:
     /// Draws the scene's world, if there is a camera.
     static void DrawWorld(DrawList& list);
 
+    const StillLayers& Still() const { return m_Still; }
+
 private:
     void OnCreate() override { m_Main = this; }
+
+    StillLayers m_Still;
 };
 
 }  // namespace engine

@@ -43,6 +43,16 @@ float AreaOf(const Rect& rect) {
     return rect.Size().x * rect.Size().y;
 }
 
+/// Of a convex quad, in the order round it.
+float AreaOf(const std::array<DrawList::Corner, 4>& corners) {
+    float twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i].position, b = corners[(i + 1) % corners.size()].position;
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 /// Whether an upright quad at full strength fills its bounds.
 bool IsSolidBox(const std::array<DrawList::Corner, 4>& corners) {
     const auto& [a, b, c, d] = corners;
@@ -56,6 +66,7 @@ bool IsSolidBox(const std::array<DrawList::Corner, 4>& corners) {
 void DrawList::Reset(Vec2 size) {
     Shared<PicturePages>().NextList();
     m_Used = 0;
+    m_Covered = false;
     m_Size = size;
     m_Clip = {Vec2(0), size};
 }
@@ -80,7 +91,10 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
 
     // Nothing that is hidden altogether needs drawing. Less than half a pixel's gap uncovers no pixel's centre.
     const bool fillsAll = glm::all(glm::greaterThan(visible.Size(), m_Size - 0.4f));
-    if (fillsAll && texture.opaque && IsSolidBox(corners)) m_Used = 0;
+    if (fillsAll && texture.opaque && IsSolidBox(corners)) {
+        m_Used = 0;
+        m_Covered = true;
+    }
 
     Texture* source = &texture;
     Vec2 uvOrigin(0), uvScale(1);
@@ -93,7 +107,10 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
     }
     source->wanted = true;
 
-    auto& vertices = BatchFor(*source, visible).vertices;
+    Batch& batch = BatchFor(*source, visible);
+    // A turned quad is counted by the share of its bounds that lies in sight.
+    batch.area += AreaOf(corners) * AreaOf(visible) / std::max(AreaOf(bounds), 1e-6f);
+    auto& vertices = batch.vertices;
     for (const auto& [position, uv, color] : corners) {
         vertices.push_back({{position.x, m_Size.y - position.y}, uvOrigin + uv * uvScale, ToBytes(color)});
     }
@@ -117,8 +134,24 @@ DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible) {
     batch.clip = m_Clip;
     batch.vertices.clear();
     batch.coverage = {};
+    batch.area = 0;
     cells.AddTo(batch.coverage);
     return batch;
+}
+
+Drawing::Drawing(DrawList drawn, Color behind) : list(std::move(drawn)), background(behind) {
+    for (const auto& batch : list.Batches()) textures.push_back(batch.texture->shared_from_this());
+}
+
+bool DrawList::Batch::IsSolid() const {
+    return texture->opaque &&
+           std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color[3] == 255; });
+}
+
+DrawList::Fill DrawList::Area() const {
+    Fill fill;
+    for (const Batch& batch : Batches()) (batch.IsSolid() ? fill.solid : fill.blended) += batch.area;
+    return fill;
 }
 
 }  // namespace engine

@@ -30,6 +30,15 @@ public:
         Rect clip;
         std::vector<Vertex> vertices;  ///< four to a quad
         Coverage coverage{};
+        float area = 0;  ///< pixels covered, counted once for each quad that covers them
+
+        /// Whether the batch may be drawn without blending: opaque pictures at full strength.
+        bool IsSolid() const;
+    };
+
+    /// Pixels drawn a frame, with and without blending.
+    struct Fill {
+        float solid = 0, blended = 0;
     };
 
     void Reset(Vec2 size);
@@ -46,6 +55,9 @@ public:
     void Add(Texture& texture, const std::array<Corner, 4>& corners);
 
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_Used}; }
+    Fill Area() const;
+    /// Whether the first batch begins with an opaque quad over the whole picture, so that nothing shows through it.
+    bool IsCovered() const { return m_Covered; }
 
 private:
     Batch& BatchFor(Texture& texture, const Rect& visible);
@@ -54,6 +66,16 @@ private:
     std::size_t m_Used = 0;
     Vec2 m_Size{0};
     Rect m_Clip;
+    bool m_Covered = false;
+};
+
+/// A draw list that a texture shows, with what it draws from.
+struct Drawing {
+    DrawList list;
+    Color background;
+    std::vector<std::shared_ptr<Texture>> textures;
+
+    Drawing(DrawList drawn, Color behind);
 };
 
 }  // namespace engine

@@ -58,9 +58,17 @@ void DrawTree(const Object& root, const DrawContext& context) {
 }
 
 void DrawChildren(const Object& parent, const DrawContext& context) {
+    DrawChildren(parent, context, nullptr);
+}
+
+void DrawChildren(const Object& parent, const DrawContext& context, const std::function<bool(int order)>& chosen) {
     auto& queue = Shared<DrawQueue>().entries;
     const std::size_t first = queue.size();
     for (const auto& child : parent.Children()) Gather(*child, context.toScreen, 0, queue);
+    if (chosen) {
+        const auto left = [&](const Queued& entry) { return !chosen(entry.order); };
+        queue.erase(std::remove_if(queue.begin() + static_cast<std::ptrdiff_t>(first), queue.end(), left), queue.end());
+    }
     DrawFrom(first, queue, context);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 
@@ -40,5 +42,7 @@ public:
 void DrawTree(const Object& root, const DrawContext& context);
 /// Draws all below the object; the context's `toScreen` is the object's own.
 void DrawChildren(const Object& parent, const DrawContext& context);
+/// Draws those below the object whose order is `chosen`, with what they draw; all of them if it is empty.
+void DrawChildren(const Object& parent, const DrawContext& context, const std::function<bool(int order)>& chosen);
 
 }  // namespace engine

@@ -23,7 +23,8 @@ struct BakedPictures {
                             ReadTexture(entry),
                             {corner / size, (corner + Vec2(pixels.right, pixels.bottom)) / size},
                             {{bounds.left, bounds.top}, {bounds.right, bounds.bottom}},
-                            entry.Has("border") ? Four(entry["border"]) : Insets{}});
+                            entry.Has("border") ? Four(entry["border"]) : Insets{},
+                            entry.Has("hollow")});
         }
     }
 
@@ -78,7 +79,7 @@ Picture MakePicture(Bitmap bitmap, float pixelsPerUnit) {
     texture->height = bitmap.height;
     const Rect bounds = Rect::Around(Vec2(0), Vec2(bitmap.width, bitmap.height) / pixelsPerUnit);
     texture->patches.push_back({0, 0, std::move(bitmap)});
-    return std::make_shared<PictureData>(PictureData{"", texture, {Vec2(0), Vec2(1)}, bounds, {}});
+    return std::make_shared<PictureData>(PictureData{"", texture, {Vec2(0), Vec2(1)}, bounds, {}, false});
 }
 
 }  // namespace engine

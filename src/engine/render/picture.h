@@ -35,9 +35,10 @@ struct Insets {
 struct PictureData {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect uv;        ///< `min` is the top left corner
-    Rect bounds;    ///< around the pivot
-    Insets border;  ///< the edges that keep their size when the picture is stretched
+    Rect uv;              ///< `min` is the top left corner
+    Rect bounds;          ///< around the pivot
+    Insets border;        ///< the edges that keep their size when the picture is stretched
+    bool hollow = false;  ///< clear between its edges, so that only they are drawn
 };
 
 /// Cheap to copy and compare; empty means "no picture".

@@ -163,15 +163,45 @@ void Renderer::Finish() {
     SDL_RenderReadPixels(m_Renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, kBytesPerPixel);
 }
 
-void Renderer::Draw(const DrawList& list, Color background) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255)); };
-    SDL_SetRenderDrawColor(m_Renderer, byte(background.r), byte(background.g), byte(background.b), byte(background.a));
-    SDL_RenderClear(m_Renderer);
+void Renderer::LoseDrawnTextures() {
+    std::erase_if(m_Resident, [](const std::shared_ptr<Texture>& texture) {
+        if (!texture->drawing) return false;
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(std::exchange(texture->m_Uploaded, nullptr)));
+        return true;
+    });
+}
 
-    for (const auto& batch : list.Batches()) DrawBatch(batch, list.Size());
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
+void Renderer::Draw(const DrawList& list, Color background) {
+    DrawBatches(list, background);
     // What was read ahead for the first frame and not shown by it was a wrong guess.
     m_FilesAhead.Clear();
+}
+
+void Renderer::DrawBatches(const DrawList& list, Color background) {
+    // A first picture that fills the target leaves nothing of the clear to be seen.
+    const auto batches = list.Batches();
+    if (!list.IsCovered() || !batches.front().IsSolid()) {
+        const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255)); };
+        SDL_SetRenderDrawColor(m_Renderer, byte(background.r), byte(background.g), byte(background.b),
+                               byte(background.a));
+        SDL_RenderClear(m_Renderer);
+    }
+    for (const auto& batch : batches) DrawBatch(batch, list.Size());
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+}
+
+SDL_Texture* Renderer::DrawTexture(const Texture& texture) {
+    SDL_Texture* drawn =
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture.width, texture.height);
+    if (!drawn) {
+        LogError("A drawn texture of {} by {} cannot be had: {}", texture.width, texture.height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* outer = SDL_GetRenderTarget(m_Renderer);
+    SDL_SetRenderTarget(m_Renderer, drawn);
+    DrawBatches(texture.drawing->list, texture.drawing->background);
+    SDL_SetRenderTarget(m_Renderer, outer);
+    return drawn;
 }
 
 void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 size) {
@@ -183,9 +213,7 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 size) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) m_QuadIndices.push_back(first + corner);
     }
 
-    const bool solid = batch.texture->opaque &&
-                       std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.color[3] == 255; });
-    const SDL_BlendMode blending = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blending = batch.IsSolid() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     texture ? SDL_SetTextureBlendMode(texture, blending) : SDL_SetRenderDrawBlendMode(m_Renderer, blending);
     const glm::ivec2 low(glm::round(batch.clip.min)), high(glm::round(batch.clip.max));
     const SDL_Rect clip{low.x, static_cast<int>(size.y) - high.y, high.x - low.x, high.y - low.y};
@@ -199,12 +227,12 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 size) {
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
     if (!texture.m_Uploaded && !texture.m_Unreadable) {
-        texture.m_Uploaded = m_Uploader->Create(texture, m_FilesAhead);
+        texture.m_Uploaded = texture.drawing ? DrawTexture(texture) : m_Uploader->Create(texture, m_FilesAhead);
         texture.m_Unreadable = !texture.m_Uploaded;
         if (texture.m_Uploaded) m_Resident.push_back(texture.shared_from_this());
     }
     auto* uploaded = static_cast<SDL_Texture*>(texture.m_Uploaded);
-    if (uploaded) m_Uploader->Update(uploaded, texture, m_FilesAhead);
+    if (uploaded && !texture.drawing) m_Uploader->Update(uploaded, texture, m_FilesAhead);
     // This frame's wish is met here; left standing, it would keep the texture a frame longer than it is shown.
     texture.wanted = false;
     texture.m_LastWanted = m_Frame;

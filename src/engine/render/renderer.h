@@ -38,6 +38,8 @@ public:
     Bitmap Capture(const DrawList& list, Color background);
     /// Waits until everything presented has really been drawn; for measuring.
     void Finish();
+    /// The graphics driver has lost what was drawn into textures, which are drawn again when next shown.
+    void LoseDrawnTextures();
 
     /// How many textures that stay only while they are shown are in memory.
     int TransientTextures() const;
@@ -48,6 +50,9 @@ private:
     void Open(const char* title, Vec2 size, unsigned flags);
     void OpenOffScreen();
     void Draw(const DrawList& list, Color background);
+    void DrawBatches(const DrawList& list, Color background);
+    /// A texture of the renderer's own, with its drawing drawn into it.
+    SDL_Texture* DrawTexture(const Texture& texture);
     void DrawBatch(const DrawList::Batch& batch, Vec2 size);
     SDL_Texture* Upload(Texture& texture);
     void ReleaseUnused(const DrawList& next);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct Drawing;
+
 /// Pixels that the renderer uploads when they are first drawn. A game that never draws never loads one.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
@@ -23,6 +25,8 @@ public:
     std::vector<std::string> files;
     /// Waiting to be copied in.
     std::vector<Patch> patches;
+    /// Drawn by the renderer in place of files or patches.
+    std::shared_ptr<const Drawing> drawing;
     bool opaque = false;
     /// Opaque, in colours that 16 bits a pixel hold exactly, so the card may keep it in half the memory.
     bool rgb565 = false;

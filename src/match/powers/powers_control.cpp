@@ -12,14 +12,20 @@ constexpr float kExtraTime = 10;
 
 }  // namespace
 
-void PowersControl::UseSlotPower(int slotNum) {
+// The choice outlives the stock: a retry or a rematch keeps the slots of a match that spent it.
+bool PowersControl::CanUseSlot(int slotNum) const {
     const int powerNum = m_DataStorage.PowerNums.at(slotNum);
-    if (m_PowerSlotUsed[slotNum] || IsBusy() || powerNum == power::kNone) return;
+    return !m_PowerSlotUsed.at(slotNum) && InList(powerNum, m_DataStorage.PowerCounts) &&
+           m_DataStorage.PowerCounts[powerNum] > 0;
+}
+
+void PowersControl::UseSlotPower(int slotNum) {
+    if (!CanUseSlot(slotNum) || IsBusy()) return;
+    const int powerNum = m_DataStorage.PowerNums[slotNum];
     UsePower(powerNum);
     m_PowerSlotUsed[slotNum] = true;
     m_ActiveSlot = slotNum;
-    int& stock = m_DataStorage.PowerCounts.at(powerNum);
-    stock = std::max(stock - 1, 0);
+    --m_DataStorage.PowerCounts[powerNum];
 }
 
 void PowersControl::UsePower(int powerNum) {

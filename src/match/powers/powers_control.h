@@ -8,7 +8,7 @@
 
 namespace pelmora {
 
-/// Applies and times the powers of a match. Each equipped slot works once, and one power at a time.
+/// Applies and times the powers of a match. Each equipped slot works once while its stock lasts, one power at a time.
 class PowersControl final : public Component {
 public:
     static inline Handle<PowersControl> m_Main;
@@ -22,6 +22,8 @@ public:
     /// How many seconds a power stays active.
     static constexpr std::array<float, power::kCount> kDurations{1, 4, 8};
 
+    /// A chosen power of which the player has one left, in a slot not yet used in this match.
+    bool CanUseSlot(int slotNum) const;
     void UseSlotPower(int slotNum);
     void UsePower(int powerNum);
     /// `selfCalled` is false for a power that the other phone has used.

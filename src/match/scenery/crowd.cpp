@@ -86,12 +86,16 @@ void Crowd::Cheer() {
     m_CheerStart = GameTime();
 }
 
+void Crowd::HoldStill() {
+    m_StillAt = GameTime();
+}
+
 void Crowd::Draw(const DrawContext& context) {
     // A fan reaches at most this far from the feet.
     constexpr float kReach = 100;
     const Rect view = context.toScreen.Inverse().Bounds(context.list.Clip());
     const Rect inSight{view.min - kReach, view.max + kReach};
-    const float time = GameTime();
+    const float time = m_StillAt.value_or(GameTime());
     for (const Fan& fan : m_Fans) {
         if (!inSight.Contains(fan.position)) continue;
         const float lift = Lift(time, time - m_CheerStart, fan.position.x, fan.temper);

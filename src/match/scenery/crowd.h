@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
 
     /// Everybody jumps for a few seconds.
     void Cheer();
+    /// Everybody keeps the pose of this moment, as behind the menus, where the crowd is one still picture.
+    void HoldStill();
 
     void Draw(const DrawContext& context) override;
 
@@ -39,6 +42,7 @@ private:
 
     std::vector<Fan> m_Fans;
     float m_CheerStart = -std::numeric_limits<float>::infinity();
+    std::optional<float> m_StillAt;
 };
 
 }  // namespace pelmora

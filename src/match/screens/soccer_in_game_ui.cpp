@@ -73,7 +73,7 @@ void SoccerInGameUI::ShowPowerSlots() const {
         m_PowerButtons[slot]->SetActive(chosen[slot] != power::kNone);
         if (chosen[slot] == power::kNone) continue;
         m_PowerImages[slot]->picture = m_Contents.m_Powers.at(chosen[slot]).m_Icon;
-        const bool spent = PowersControl::m_Main->m_PowerSlotUsed[slot];
+        const bool spent = !PowersControl::m_Main->CanUseSlot(static_cast<int>(slot));
         m_PowerImages[slot]->color = m_PowerButtonBacks[slot]->color = spent ? kSpentPower : kWhite;
     }
 }

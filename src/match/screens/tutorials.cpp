@@ -44,7 +44,7 @@ Routine Tutorial_A::Co_Coach() {
     ShowOnly(m_Tutorials[kShoot]);
     co_await Seconds(kShortestShootHint);
     co_await BallIsFree();
-    ShowOnly(m_Interlude);
+    ShowOnly(nullptr);
     co_await SideHoldsBall(1);
     ShowOnly(m_Tutorials[kTackle]);
     co_await SideHoldsBall(0);
@@ -53,7 +53,6 @@ Routine Tutorial_A::Co_Coach() {
 
 void Tutorial_A::ShowOnly(const Handle<Object>& hint) const {
     for (const auto& panel : m_Tutorials) panel->SetActive(panel == hint);
-    m_Interlude->SetActive(m_Interlude == hint);
 }
 
 void Tutorial_A::BtnOk() {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "data/gameplay_data.h"
 #include "engine/scene/object.h"
+#include "ui/kit/widget.h"
 
 namespace pelmora {
 
@@ -13,8 +16,6 @@ public:
     enum Hint { kMove, kPass, kShoot, kTackle, kDone, kHintCount };
 
     std::array<Handle<Object>, kHintCount> m_Tutorials;
-    /// Tells the player what to do while the coach waits for the other side to get the ball.
-    Handle<Object> m_Interlude;
 
     /// Ends the training.
     void BtnOk();
@@ -40,5 +41,8 @@ class Tutorial_C : public Component {
 class Tutorial_D final : public Tutorial_C {};
 
 void BuildTutorialUI(Object& root);
+
+/// A coach's card, hidden until a hint script shows it by `name`. The caller places it.
+Widget AddHintPicture(Widget screen, std::string name, std::string_view textId);
 
 }  // namespace pelmora

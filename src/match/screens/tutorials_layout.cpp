@@ -70,6 +70,14 @@ Widget AddFarewell(Widget screen, Tutorial_A& ui) {
 
 }  // namespace
 
+Widget AddHintPicture(Widget screen, std::string name, std::string_view textId) {
+    const Widget card = screen.Panel(Surface::Paper).Named(std::move(name)).Overlay().Size(660, 150);
+    card.AsRow().Padding(150, 14, 26, 18).PopIn().Shown(false);
+    card.Icon("messages/coach", 150).Overlay().At(Anchor::BottomStart).Margin(-16, 0, 0, 2);
+    card.Sentence(textId, 27).Fill().Tint(theme::kInk).TextAtStart();
+    return card;
+}
+
 void BuildTutorialUI(Object& root) {
     auto& ui = root.Add<Tutorial_A>();
     const Widget screen = Screen(root);
@@ -82,7 +90,6 @@ void BuildTutorialUI(Object& root) {
         AddHint(screen, "tutorial.tackle", action, ui),
         AddFarewell(screen, ui),
     };
-    ui.m_Interlude = AddHint(screen, "tutorial.keeper", action, ui);
 }
 
 }  // namespace pelmora

@@ -14,6 +14,13 @@ constexpr float kViewHalfHeight = 365, kWidestHalfView = 970;
 constexpr float kDriftScale = 0.25f;
 /// The stand is dimmed, so that the squad and the buttons stand out against the crowd.
 constexpr Vec3 kStandFoot{0, 272, 0}, kStandShadeScale{160, 4.4f, 1};
+constexpr int kStandShade = draw_order::kCrowd + 1;
+
+/// The grass, the crowd and the shade over it hold still behind the menus, so they are drawn as one picture. What
+/// lies on the grass and the weather move, and are drawn over it.
+bool IsStill(int order) {
+    return order == draw_order::kGround || order == draw_order::kCrowd || order == kStandShade;
+}
 
 struct Spot {
     Vec3 position;
@@ -37,10 +44,12 @@ void AddStadium(Object& scene) {
     Object& rig = root.AddChild("CameraRig", kCameraRest);
     rig.scale = {kDriftScale, kDriftScale, 1};
     Object& camera = rig.AddChild("Camera");
-    camera.Add<Camera>().size = kViewHalfHeight;
+    auto& lens = camera.Add<Camera>();
+    lens.size = kViewHalfHeight;
+    lens.isStill = IsStill;
     camera.Add<KeepStadiumInView>();
     root.Add<MainMenuFieldsControl>().m_Camera = camera;
-    AddSprite(root, "hub/stand-shade", draw_order::kCrowd + 1, kStandFoot).Owner().scale = kStandShadeScale;
+    AddSprite(root, "hub/stand-shade", kStandShade, kStandFoot).Owner().scale = kStandShadeScale;
 }
 
 SquadCustomize& AddPreview(Object& scene, int side) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/clock.h"
 #include "engine/scene/templates.h"
+#include "match/scenery/crowd.h"
 
 namespace pelmora {
 namespace {
@@ -32,6 +33,7 @@ void MainMenuFieldsControl::OnFrame() {
 void MainMenuFieldsControl::Replace(Handle<Object>& shown, const TemplateName& name) {
     if (shown) shown->Destroy();
     shown = Spawn(name, Owner());
+    if (auto* crowd = shown->Find<Crowd>()) crowd->HoldStill();
 }
 
 }  // namespace pelmora

@@ -27,7 +27,7 @@ private:
 /// The whole of it, ready to work: a round button with its title, in a box of 150 by 150.
 Widget AddFreeCoinButton(Widget parent);
 
-/// A round button with a title across its foot, in the free-coin button's size; returns its picture, and Parent() is
+/// A round button with a heading across its foot, in the free-coin button's size; returns its picture, and Parent() is
 /// the button.
 Widget MedallionButton(Widget parent, Action action, Style style, std::string_view icon, std::string_view textId);
 

@@ -4,7 +4,7 @@
 namespace pelmora {
 namespace {
 
-constexpr float kBoxSide = 150, kButtonSide = 112;
+constexpr float kBoxSide = 150, kButtonSide = 100, kIconSide = 70, kTitleSize = 26;
 
 }  // namespace
 
@@ -12,8 +12,8 @@ Widget MedallionButton(Widget parent, Action action, Style style, std::string_vi
     const Widget box = parent.Stack().Size(kBoxSide, kBoxSide);
     const Widget button = box.TapArea(std::move(action)).Size(kButtonSide, kButtonSide).At(Anchor::Top);
     button.Margin(0, 4, 0, 0).Padding(0, 0, 0, 12).As<Button>().picture = PictureOf("round", style);
-    const Widget picture = button.Icon(icon, 78);
-    box.Title(textId, 28).At(Anchor::Bottom).Margin(0, 0, 0, 10);
+    const Widget picture = button.Icon(icon, kIconSide);
+    box.Heading(textId, kTitleSize).At(Anchor::Bottom).Margin(0, 0, 0, 4);
     return picture;
 }
 

@@ -18,8 +18,9 @@ TimeControlInstance& TimerTitled(const char* title) {
 }
 
 std::string CountdownText(TimeSpan left) {
+    // A begun minute counts as a whole one, and a full hour of them is carried: "12 h 0 min", never "11 h 60 min".
     const int begunMinutes = static_cast<int>(std::ceil(left.TotalMinutes()));
-    const int hours = (begunMinutes - 1) / kMinutesInHour, minutes = begunMinutes - hours * kMinutesInHour;
+    const int hours = begunMinutes / kMinutesInHour, minutes = begunMinutes % kMinutesInHour;
     if (!IsPersian()) return Localize("free.countdown", hours, minutes);
     return InDisplayOrder(fmt::format("ﻪﻘﯿﻗﺩ {} و ﺖﻋﺎﺳ {}", minutes, hours));
 }

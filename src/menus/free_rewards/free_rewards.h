@@ -10,6 +10,7 @@ namespace pelmora {
 TimeControlInstance& TimerTitled(const char* title);
 
 /// What is left of a wait in hours and minutes, in the current language. A begun minute counts as a whole one.
+/// Every countdown of hours and minutes is written by this.
 std::string CountdownText(TimeSpan left);
 
 /// A reward that may be had for a few videos in a row, and then again once its timer has run out.

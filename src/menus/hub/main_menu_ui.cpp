@@ -37,12 +37,16 @@ void MainMenuUI::OnLateFrame() {
 
 // A screen may have been opened over the hub while it waited for the server. That goes too; dialogs and pop-ups, which
 // are drawn above every screen's order, stay.
-void MainMenuUI::LeaveFor(std::string_view screen) {
+void MainMenuUI::LeaveFor(std::string_view screen, const std::vector<Handle<Object>>& above) {
     const std::vector<Handle<Object>> earlier = UISystem::m_Main->m_UIStack;
     if (!UISystem::ShowUI(screen)) return;
     for (const auto& open : earlier) {
         const Canvas* canvas = open ? open->Find<Canvas>() : nullptr;
-        if (canvas && canvas->order < UISystem::m_Main->m_LayerOrder) UISystem::RemoveUI(*open);
+        const bool stays = std::find(above.begin(), above.end(), open) != above.end();
+        if (canvas && !stays && canvas->order < UISystem::m_Main->m_LayerOrder) UISystem::RemoveUI(*open);
+    }
+    for (const auto& over : above) {
+        if (over && !over->IsDestroyed()) UISystem::BringToFront(*over);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "data/data_storage.h"
 #include "data/gameplay_data.h"
 #include "data/opponent_data.h"
@@ -86,20 +88,22 @@ public:
 private:
     // main_menu_ui_opening.cpp
     void OnFirstFrame() override;
-    void ShowOpeningPopUps();
-    void OfferDailyReward();
-    void ShowNewsOfTheDay();
+    /// The screens that it opened.
+    std::vector<Handle<Object>> ShowOpeningPopUps();
+    Object* OfferDailyReward();
+    bool StartNextDay();
+    Object* ShowNewsOfTheDay();
     void ShowTeam();
 
     void OnLateFrame() override;
     void SubscribeToFreeRewards();
     void RefreshFreeRewards();
 
-    /// Opens that screen in the hub's place.
-    void LeaveFor(std::string_view screen);
+    /// Opens that screen in the hub's place; the screens in `above` stay open, over it.
+    void LeaveFor(std::string_view screen, const std::vector<Handle<Object>>& above = {});
     void ShowMuteState() { m_MusicMuteImage->picture = m_Music[m_DataStorage.MuteMusic ? 1 : 0]; }
-    /// Opens the screen of the competition whose match has just been played, if there is one.
-    bool ReturnToCompetition();
+    /// Opens the screen of the competition whose match has just been played, if there is one, under the pop-ups.
+    void ReturnToCompetition(const std::vector<Handle<Object>>& popUps);
 
     /// Ends when the version check has, asking anew if the last one failed. IsServerThere() then has the answer.
     Routine Co_AskServer();

@@ -20,12 +20,9 @@ void MainMenuUI::BtnRozede() {
 Routine MainMenuUI::Co_Rozede() {
     m_IsCheckingRozedeMenu = true;
     m_RozedeMenuWait->SetActive(true);
-    co_await Co_AskServer();
-    if (IsServerThere()) {
-        co_await Co_EnsureAccount();
-        co_await RozedeLobby::m_Main->GetInitialData();
-        LeaveFor("RozedeMainUI");
-    }
+    co_await Co_EnsureAccount();
+    co_await RozedeLobby::m_Main->GetInitialData();
+    LeaveFor("RozedeMainUI");
     m_RozedeMenuWait->SetActive(false);
     m_IsCheckingRozedeMenu = false;
 }
@@ -39,11 +36,8 @@ Routine MainMenuUI::Co_RozedeFight() {
     m_IsCheckingRozedeFight = true;
     m_RozedeFightBtn->interactable = false;
     m_RozedeFightWait->SetActive(true);
-    co_await Co_AskServer();
-    if (IsServerThere()) {
-        co_await RozedeLobby::m_Main->GetInitialData();
-        EnterClanFight();
-    }
+    co_await RozedeLobby::m_Main->GetInitialData();
+    EnterClanFight();
     m_RozedeFightBtn->interactable = true;
     m_RozedeFightWait->SetActive(false);
     m_IsCheckingRozedeFight = false;

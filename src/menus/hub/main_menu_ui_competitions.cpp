@@ -21,14 +21,13 @@ constexpr std::array kReturns{Return{&GameplayData::m_PlayerOfflineCupMatch, "Of
 
 }  // namespace
 
-bool MainMenuUI::ReturnToCompetition() {
+void MainMenuUI::ReturnToCompetition(const std::vector<Handle<Object>>& popUps) {
     for (const auto& [flag, screen] : kReturns) {
         if (!std::exchange(m_GameplayData.*flag, false)) continue;
-        LeaveFor(screen);
+        LeaveFor(screen, popUps);
         SoundGallery::PlaySound("pop1");
-        return IsDestroyed();
+        return;
     }
-    return false;
 }
 
 void MainMenuUI::BtnLeagues() {

@@ -63,11 +63,18 @@ Widget Banner(Widget column, Action action, Style style, std::string_view textId
     return plate.Icon(icon, height * 0.72f);
 }
 
-/// A plate whose picture stands out over its top edge.
-Widget Tile(Widget row, Action action, Style style, std::string_view textId, std::string_view icon, float iconSide) {
-    const Widget plate = row.Plate(std::move(action), style).Fill().Padding(12, 0, 12, 22);
-    plate.Icon(icon, iconSide).Overlay().At(Anchor::Bottom).Margin(0, 0, 0, 60);
-    plate.Title(textId, 30).At(Anchor::Bottom);
+struct TileLook {
+    /// How far the picture stands out over the plate's top edge.
+    float iconSide, headingSize, overhang;
+};
+
+constexpr TileLook kPlayTile{92, 28, 16}, kBarTile{84, 26, 40};
+
+/// A plate whose picture stands out over its top edge, on a heading that has one line or two.
+Widget Tile(Widget row, Action action, Style style, std::string_view textId, std::string_view icon, TileLook look) {
+    const Widget plate = row.Plate(std::move(action), style).Fill().AsColumn().Justified(Justify::End);
+    plate.Padding(8, 0, 8, 12).Icon(icon, look.iconSide).Margin(0, -look.overhang, 0, 0);
+    plate.Heading(textId, look.headingSize);
     return plate;
 }
 
@@ -79,9 +86,10 @@ void AddPlayButtons(MainMenuUI& ui, Widget middle) {
     Banner(column, ON_TAP(ui, BtnLeagues), Style::Compete, "hub.leagues", "icons/trophy", 164);
 
     const Widget row = column.Row(kGap).Size(kFill, 164);
-    Tile(row, ON_TAP(ui, BtnOfflinePractice), Style::Go, "hub.practice", "icons/whistle", 92);
-    Tile(row, ON_TAP(ui, BtnOfflineCup), Style::Reward, "hub.cup", "icons/crown", 92);
-    const Widget fight = Tile(row, ON_TAP(ui, BtnRozedeFight), Style::Clan, "hub.clan-fight", "icons/swords", 92);
+    Tile(row, ON_TAP(ui, BtnOfflinePractice), Style::Go, "hub.practice", "icons/whistle", kPlayTile);
+    Tile(row, ON_TAP(ui, BtnOfflineCup), Style::Reward, "hub.cup", "icons/crown", kPlayTile);
+    const Widget fight =
+        Tile(row, ON_TAP(ui, BtnRozedeFight), Style::Clan, "hub.clan-fight", "icons/swords", kPlayTile);
     ui.m_RozedeFightBtn = fight;
     ui.m_RozedeFightWait = WaitMark(fight);
 }
@@ -143,7 +151,7 @@ void AddRail(MainMenuUI& ui, Widget middle) {
 void AddBottomBar(MainMenuUI& ui, Widget page) {
     const Widget bar = page.Row(kGap).Size(kFill, 118).Margin(0, 26, 0, 0).SlideIn(0, -190);
     const auto add = [&](Action action, std::string_view textId, std::string_view icon) {
-        return Tile(bar, std::move(action), Style::Dark, textId, icon, 88);
+        return Tile(bar, std::move(action), Style::Dark, textId, icon, kBarTile);
     };
     add(ON_TAP(ui, BtnPlayerSquad), "hub.squad", "icons/shirt");
     add(ON_TAP(ui, BtnStadium), "hub.stadium", "icons/pitch");

@@ -17,11 +17,6 @@ void MainMenuUI::OnFirstFrame() {
     for (Object* hub = nullptr; (hub = UISystem::FindOpenUIByName(kName)) && hub != &Owner();) UISystem::RemoveUI(*hub);
 
     m_GameplayData.m_GameMode = GameModes::None;
-    const bool returned = ReturnToCompetition();
-    m_GameplayData.m_IsClanMatch = false;
-    // The pop-ups wait for the hub's next opening, or the competition's screen would bury them.
-    if (returned) return;
-
     SubscribeToFreeRewards();
     RefreshFreeRewards();
     ShowMuteState();
@@ -30,7 +25,9 @@ void MainMenuUI::OnFirstFrame() {
     ShowTeam();
     Shared<Localization>().changedLanguage.Subscribe({*this, [this](const LanguageCode&) { ShowTeam(); }});
     DbControl::m_Current->OnIdentityChanged.Subscribe({*this, &MainMenuUI::ShowTeam});
-    ShowOpeningPopUps();
+    const std::vector<Handle<Object>> popUps = ShowOpeningPopUps();
+    ReturnToCompetition(popUps);
+    m_GameplayData.m_IsClanMatch = false;
 }
 
 void MainMenuUI::ShowTeam() {
@@ -42,40 +39,51 @@ void MainMenuUI::ShowTeam() {
     MainMenuFieldsControl::m_Main->ShowSavedChoices();
 }
 
-void MainMenuUI::ShowOpeningPopUps() {
-    if (m_DataStorage.m_NotFirstTimeInGame) {
-        OfferDailyReward();
-        ShowNewsOfTheDay();
-        return;
+std::vector<Handle<Object>> MainMenuUI::ShowOpeningPopUps() {
+    if (!m_DataStorage.m_NotFirstTimeInGame) {
+        BtnTrain();
+        m_DataStorage.m_NotFirstTimeInGame = true;
+        m_DataStorage.SaveData();
+        return {};
     }
-    BtnTrain();
-    m_DataStorage.m_NotFirstTimeInGame = true;
-    m_DataStorage.SaveData();
+    std::vector<Handle<Object>> shown;
+    const auto keep = [&shown](Object* screen) {
+        if (screen) shown.emplace_back(*screen);
+    };
+    keep(OfferDailyReward());
+    // A day that has ended is only counted here; its reward waits for the next opening.
+    if (!StartNextDay()) keep(ShowNewsOfTheDay());
+    return shown;
 }
 
-// A new day is offered by the opening that finds it: many a player opens the hub only once in a run.
-void MainMenuUI::OfferDailyReward() {
-    TimeControlInstance& day = *TimeControl::m_Main->m_TimeInstances.at(timer::kDailyReward);
-    if (m_DataStorage.m_GotDailyReward) {
-        if (!day.IsOver()) return;
-        m_DataStorage.m_DayNumInGame = (m_DataStorage.m_DayNumInGame + 1) % Contents::kRewardDays;
-    }
-    day.Reset();
+Object* MainMenuUI::OfferDailyReward() {
+    if (m_DataStorage.m_GotDailyReward) return nullptr;
+    TimeControl::m_Main->m_TimeInstances.at(timer::kDailyReward)->Reset();
     m_DataStorage.m_GotDailyReward = true;
     m_DataStorage.SaveData();
-    UISystem::ShowUI("DailyRewardUI");
+    return UISystem::ShowUI("DailyRewardUI");
 }
 
-void MainMenuUI::ShowNewsOfTheDay() {
-    const auto showOnce = [this](bool& shown, bool arrived, const char* screen) {
-        if (shown || !arrived) return false;
+// The timers are first looked at a second into the scene, so an opening at the scene's start finds no day ended.
+bool MainMenuUI::StartNextDay() {
+    if (!TimeControl::m_Main->m_TimeInstances.at(timer::kDailyReward)->m_ReachedEnd) return false;
+    m_DataStorage.m_DayNumInGame = (m_DataStorage.m_DayNumInGame + 1) % Contents::kRewardDays;
+    m_DataStorage.m_GotDailyReward = false;
+    m_DataStorage.SaveData();
+    return true;
+}
+
+Object* MainMenuUI::ShowNewsOfTheDay() {
+    const auto showOnce = [this](bool& shown, bool arrived, const char* screen) -> Object* {
+        if (shown || !arrived) return nullptr;
         shown = true;
         m_DataStorage.SaveData();
-        UISystem::ShowUI(screen);
-        return true;
+        return UISystem::ShowUI(screen);
     };
-    if (showOnce(m_DataStorage.m_DailyMatchMenuUI, CheckDailyMatch::m_Main->m_GotMatchData, "DailyMatchUI")) return;
-    showOnce(m_DataStorage.m_DailyMessageMenuUI, CheckServerMessage::m_Main->m_GotData, "DailyMessageUI");
+    if (Object* match =
+            showOnce(m_DataStorage.m_DailyMatchMenuUI, CheckDailyMatch::m_Main->m_GotMatchData, "DailyMatchUI"))
+        return match;
+    return showOnce(m_DataStorage.m_DailyMessageMenuUI, CheckServerMessage::m_Main->m_GotData, "DailyMessageUI");
 }
 
 }  // namespace pelmora

@@ -7,27 +7,35 @@
 #include "menus/shop/open_shop.h"
 #include "menus/squad/squad_ui.h"
 #include "ui/ui_system.h"
+#include "ui/widgets/ui_tab_control.h"
 
 namespace pelmora {
 namespace {
 
 struct Destination {
-    std::string_view type, picture;
-    /// In place of the message, the hub and whatever else the hub has opened.
-    void (*open)();
+    std::string_view type, picture, screen;
+    /// What the screen shows first.
+    void (*show)(Object& screen);
 };
 
-void OpenAccessories() {
-    UISystem::ShowOnly("SquadUI")->Get<SquadUI>()->BtnAccessories();
+template <int Tab>
+void SelectTab(Object& shop) {
+    shop.Find<UITabControl>()->SelectTab(Tab);
 }
 
+void ShowAccessories(Object& squad) {
+    squad.Get<SquadUI>()->BtnAccessories();
+}
+
+void ShowAsItIs(Object& /*screen*/) {}
+
 constexpr std::array kDestinations{
-    Destination{"coin", "rewards/coins-large", [] { OpenShop(shop_tab::kCoins); }},
-    Destination{"gem", "rewards/gems-large", [] { OpenShop(shop_tab::kGems); }},
-    Destination{"kit", "icons/shirt", [] { OpenShop(shop_tab::kKits); }},
-    Destination{"power", "powers/double-goals", [] { OpenShop(shop_tab::kPowers); }},
-    Destination{"accessory", "accessories/shoe-wing", OpenAccessories},
-    Destination{"rozede", "clans/banner", [] { UISystem::ShowOnly("RozedeMainUI"); }},
+    Destination{"coin", "rewards/coins-large", "CoinShopUI", SelectTab<shop_tab::kCoins>},
+    Destination{"gem", "rewards/gems-large", "CoinShopUI", SelectTab<shop_tab::kGems>},
+    Destination{"kit", "icons/shirt", "CoinShopUI", SelectTab<shop_tab::kKits>},
+    Destination{"power", "powers/double-goals", "CoinShopUI", SelectTab<shop_tab::kPowers>},
+    Destination{"accessory", "accessories/shoe-wing", "SquadUI", ShowAccessories},
+    Destination{"rozede", "clans/banner", "RozedeMainUI", ShowAsItIs},
 };
 
 const Destination* FindDestination(std::string_view type) {
@@ -50,9 +58,17 @@ void DailyMessageUI::ShowMessage() {
     if (destination) m_TypeImage->picture = FindPicture(destination->picture);
 }
 
+// The destination takes the hub's place and the message only steps aside. The day's reward, which the same opening of
+// the hub may have offered, stays in sight over the destination: it is offered once, and would be lost beneath it.
 void DailyMessageUI::BtnAccept() {
     const Destination* destination = FindDestination(m_MessageType);
-    if (destination) destination->open();
+    if (!destination) return;
+    Object* screen = UISystem::ShowUI(destination->screen);
+    if (!screen) return;
+    Owner().SetActive(false);
+    UISystem::RemoveUI("MainMenuUI");
+    destination->show(*screen);
+    if (Object* reward = UISystem::FindOpenUIByName("DailyRewardUI")) UISystem::BringToFront(*reward);
 }
 
 void DailyMessageUI::BtnCancel() {

@@ -1,3 +1,4 @@
+#include "match/screens/tutorials.h"
 #include "menus/prematch/offline_match_ui.h"
 #include "menus/prematch/power_select_panel.h"
 #include "ui/kit/frames.h"
@@ -14,6 +15,9 @@ void BuildOfflineMatchUI(Object& root) {
     const Widget start = foot.Plate(ON_TAP(ui, BtnStartMatch), Style::Main).Size(460, 170).AsRow(18);
     start.Shortcut(Key::Enter).Pulse().Heading("prematch.start", 62, theme::kOnMain).AsColumn(12);
     start.Icon("icons/whistle", 110);
+
+    root.Add<Tutorial_C>();
+    AddHintPicture(Widget(root), "img-tut-1", "hint.prematch-powers").At(Anchor::Bottom).Margin(0, 0, 0, 250);
 }
 
 }  // namespace pelmora

@@ -89,7 +89,7 @@ Routine PlayerAvatarUI::Co_SaveImage() {
     co_await Seconds(kSecondsBeforeDialog);
 
     auto& dialog = *UISystem::ShowMessage_B("UIMessage_B", UIMessage_B::kOk, MessageText(kNewFaceText), nullptr);
-    dialog.ShowPicture("MessageImage", picture);
+    dialog.ShowPortrait(picture);
     dialog.f_Clicked_OK = {*this, &PlayerAvatarUI::MessageAvatarOkClicked};
     m_IsSaving = false;
 }

@@ -145,9 +145,8 @@ void PlayerInfoUI::Btn_SelectIcon(int number) {
     m_PlayerData.m_PlayerAvatarSprite = m_Contents.m_PlayerAvatars.at(number);
     m_PlayerData.m_PlayerImageNum = number;
     m_PlayerData.SaveData();
-    auto& dialog = *UISystem::ShowMessage_B("UIMessage_B", UIMessage_B::kOk, MessageText(kPictureChangedText),
-                                            m_PlayerData.m_PlayerAvatarSprite);
-    Widget(*dialog.m_MessageImage).Image("ui/frame").Overlay().Fill().Margin(-16);
+    auto& dialog = *UISystem::ShowMessage_B("UIMessage_B", UIMessage_B::kOk, MessageText(kPictureChangedText), nullptr);
+    dialog.ShowPortrait(m_PlayerData.m_PlayerAvatarSprite);
     dialog.f_Clicked_OK = {*this, &PlayerInfoUI::MessageIconOkClicked};
 }
 

@@ -23,7 +23,8 @@ void DailyRewardsBtn::UpdateInfo() {
     Owner().FindObject("img-today")->SetActive(IsClaimable());
     Owner().FindObject("img-icon-deactivate")->SetActive(!IsClaimable());
     Owner().FindObject("img-taken")->SetActive(m_DRData->m_GotReward);
-    Owner().FindObject("img-past")->SetActive(isPast);
+    // A day taken earlier in this run is shown as taken, not as missed.
+    Owner().FindObject("img-past")->SetActive(isPast && !m_DRData->m_GotReward);
     Owner().FindObject("img-lock")->SetActive(!isPast && !m_DRData->m_ReachedDay);
 }
 
@@ -38,7 +39,6 @@ void DailyRewardsBtn::HandleGetDailyReward() {
     if (m_RewardBtnCounter != m_DataStorage.m_CurrentRewardVideoRequest || !IsClaimable()) return;
     PayListedReward(m_DRData->m_Reward);
     m_DRData->m_GotReward = true;
-    m_DataStorage.m_ClaimedDayNum = m_DRData->m_DayNum;
     m_DataStorage.m_GotDailyReward = true;
     TimeControl::m_Main->m_TimeInstances.at(timer::kDailyReward)->Reset();
     m_DataStorage.SaveData();
@@ -47,25 +47,15 @@ void DailyRewardsBtn::HandleGetDailyReward() {
 }
 
 void DailyRewardsUI::OnFirstFrame() {
-    ForgetEarlierClaim();
     for (int i = 0; i < Contents::kRewardDays; ++i) {
         DailyRewardsData& day = m_Contents.m_DailyRewards[i];
         day.m_ReachedDay = day.m_DayNum == m_DataStorage.m_DayNumInGame;
-        day.m_GotReward = day.m_DayNum == m_DataStorage.m_ClaimedDayNum;
 
         auto& row = *Instantiate(m_DRBtnPrefab, "day", *m_ContentPart).Get<DailyRewardsBtn>();
         row.m_DRData = &day;
         row.m_RewardBtnCounter = i;
         m_Btns.emplace_back(row);
     }
-}
-
-// The hub shows this screen once for every day, so a claim is gone long before its day comes round again.
-void DailyRewardsUI::ForgetEarlierClaim() {
-    int& claimed = m_DataStorage.m_ClaimedDayNum;
-    if (claimed == DataStorage::kNoDay || claimed == m_DataStorage.m_DayNumInGame) return;
-    claimed = DataStorage::kNoDay;
-    m_DataStorage.SaveData();
 }
 
 void DailyRewardsUI::BtnClose() {

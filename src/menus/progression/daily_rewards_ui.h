@@ -35,7 +35,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void ForgetEarlierClaim();
 
     Contents& m_Contents = Shared<Contents>();
     DataStorage& m_DataStorage = Shared<DataStorage>();

@@ -75,8 +75,9 @@ void CoinShopUI::HandleGetFreeCoin() {
 }
 
 void CoinShopUI::BtnEarn(int way) {
-    if (way == kDailyReward || way == kAchievements) {
-        UISystem::ShowUI(way == kDailyReward ? "DailyRewardUI" : "AchievementsUI");
+    // The day's reward is offered by the hub alone, so that way leads there.
+    if (way == kAchievements) {
+        UISystem::ShowUI("AchievementsUI");
     } else {
         auto& hub = *UISystem::ShowOnly("MainMenuUI")->Get<MainMenuUI>();
         if (way == kWheel || way == kBox) hub.BtnShowRewardsPanel();

@@ -14,7 +14,8 @@ bool SelectShopTabInTabBar(int tab) {
     const auto bar = MainMenuTabsUI::m_Main;
     if (!bar || bar->IsDestroyed()) return false;
     bar->SelectTab(MainMenuTabsUI::kShopTab);
-    bar->m_CurrentTabObject->Find<UITabControl>()->SelectTab(tab);
+    auto* strip = bar->m_CurrentTabObject ? bar->m_CurrentTabObject->Find<UITabControl>() : nullptr;
+    if (strip) strip->SelectTab(tab);
     return true;
 }
 

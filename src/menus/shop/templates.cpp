@@ -1,6 +1,5 @@
 #include "menus/shop/templates.h"
 
-#include "menus/inventory/inventory_ui.h"
 #include "menus/shop/coin_shop_ui.h"
 #include "menus/shop/powers_video_ui.h"
 #include "menus/squad/squad_ui.h"
@@ -10,13 +9,9 @@ namespace pelmora {
 
 void AddShopTemplates(Templates& screens) {
     screens.Add("CoinShopUI", BuildCoinShopUI);
-    // The name by which the inventory knows the shop.
-    screens.Add("StoreUI", BuildCoinShopUI);
     screens.Add("PowersVideoUI", BuildPowersVideoUI);
     screens.Add("SquadUI", BuildSquadUI);
     screens.Add("StadiumUI", BuildStadiumUI);
-    screens.Add("InventoryUI", BuildInventoryUI);
-    screens.Add("TimePanel", BuildTimePanel);
 }
 
 }  // namespace pelmora

@@ -1,18 +1,11 @@
 #include "menus/squad/accessory_select_panel.h"
 
-#include <algorithm>
+#include <array>
 
 #include "data/sound_gallery.h"
 #include "menus/backdrop/squad_customize.h"
 
 namespace pelmora {
-namespace {
-
-/// The entry that stands for nothing of any kind.
-constexpr int kNone = 0;
-constexpr std::array kKinds{AccessoryType::glove, AccessoryType::shoe, AccessoryType::arm, AccessoryType::wrist};
-
-}  // namespace
 
 void AccessorySelectPanel::UpdateButtonList() {
     Log("btn");
@@ -40,8 +33,7 @@ bool AccessorySelectPanel::PurchaseAccessory() {
 }
 
 bool AccessorySelectPanel::IsInUse(int number) const {
-    if (number != kNone) return WornOfKind(m_Contents.m_Accessories.at(number).m_Type) == number;
-    return std::ranges::all_of(kKinds, [this](AccessoryType kind) { return WornOfKind(kind) == kNone; });
+    return WornOfKind(m_Contents.m_Accessories.at(number).m_Type) == number;
 }
 
 int& AccessorySelectPanel::WornOfKind(AccessoryType kind) const {
@@ -51,9 +43,7 @@ int& AccessorySelectPanel::WornOfKind(AccessoryType kind) const {
 }
 
 void AccessorySelectPanel::PutOn(int number) {
-    for (const AccessoryType kind : kKinds) {
-        if (number == kNone || kind == m_Contents.m_Accessories.at(number).m_Type) WornOfKind(kind) = number;
-    }
+    WornOfKind(m_Contents.m_Accessories.at(number).m_Type) = number;
     SquadCustomize::Own().ShowSavedSquad();
 }
 

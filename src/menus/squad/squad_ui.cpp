@@ -232,9 +232,4 @@ void SquadUI::BtnExit() {
     SoundGallery::PlaySound("pop1");
 }
 
-void SquadUI::BtnCollection() {
-    UISystem::ShowOnly("InventoryUI");
-    SoundGallery::PlaySound("pop1");
-}
-
 }  // namespace pelmora

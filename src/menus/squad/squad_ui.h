@@ -47,7 +47,6 @@ public:
     void BtnBack();
     void BtnExit();
     /// What of each catalogue list the player owns.
-    void BtnCollection();
 
     bool SelectPlayer(int number, int secondNumber = 0);
     bool SelectKit(int number, int secondNumber = 0);

@@ -1,3 +1,4 @@
+#include "match/screens/tutorials.h"
 #include "menus/backdrop/squad_stage.h"
 #include "menus/shop/balance_panels.h"
 #include "menus/squad/squad_ui.h"
@@ -140,13 +141,16 @@ void AddPurchasePanel(SquadUI& ui, Widget screen) {
 void BuildSquadUI(Object& root) {
     auto& ui = root.Add<SquadUI>();
     const auto [corner, body] = Page(root, "squad.title", ON_TAP(ui, BtnExit), 0.3f);
-    corner.Button(ON_TAP(ui, BtnCollection), Style::Reward, "inventory.title", "icons/star").MinSize(0, 0);
     AddBalances(corner);
     const Widget team = body.AsRow(20).Column(8).Fill();
     AddStage(ui, team);
     AddDetails(ui, team);
     AddLists(ui, body);
     AddPurchasePanel(ui, Widget(root));
+
+    root.Add<Tutorial_B>();
+    AddHintPicture(Widget(root), "img-tut-1", "hint.squad-places").At(Anchor::Bottom).Margin(0, 0, 0, 36);
+    AddHintPicture(Widget(root), "img-tut-2", "hint.squad-upgrade").At(Anchor::Bottom).Margin(0, 0, 0, 36);
 }
 
 }  // namespace pelmora

@@ -1,3 +1,4 @@
+#include "match/screens/tutorials.h"
 #include "menus/backdrop/squad_stage.h"
 #include "menus/shop/balance_panels.h"
 #include "menus/stadium/stadium_ui.h"
@@ -44,6 +45,9 @@ void BuildStadiumUI(Object& root) {
     AddBalances(corner);
     AddPreview(ui, body.AsRow(20));
     AddLists(ui, body);
+
+    root.Add<Tutorial_D>();
+    AddHintPicture(Widget(root), "img-tut-1", "hint.stadium-tabs").At(Anchor::Bottom).Margin(0, 0, 0, 36);
 }
 
 }  // namespace pelmora

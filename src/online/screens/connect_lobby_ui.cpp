@@ -9,13 +9,13 @@
 #include "engine/storage/secrets.h"
 #include "menus/hub/main_menu_tabs_ui.h"
 #include "menus/progression/xp_bar.h"
+#include "menus/shop/open_shop.h"
 #include "online/client_control.h"
 #include "online/lobby/online_lobby_control.h"
 #include "ui/dialogs/messages.h"
 #include "ui/localization/offers.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
-#include "ui/widgets/ui_tab_control.h"
 
 namespace pelmora {
 namespace {
@@ -143,11 +143,12 @@ void ConnectLobbyUI::Btn_DatabaseSave() {
     SoundGallery::PlaySound("pop1");
 }
 
+// Without the menu's tab bar the shop opens alone, and the lobby is left as its way back leaves it.
 bool ConnectLobbyUI::ShowStore() {
-    MainMenuTabsUI* tabs = MainMenuTabsUI::m_Main.Get();
-    if (!tabs) return true;
-    tabs->SelectTab(MainMenuTabsUI::kShopTab);
-    if (auto* pages = tabs->m_CurrentTabObject->Find<UITabControl>()) pages->SelectTab(0);
+    if (SelectShopTabInTabBar(shop_tab::kCoins)) return true;
+    Lobby().StopFinding();
+    ClientControl::Current->CloseConnection(true);
+    OpenShop(shop_tab::kCoins);
     return true;
 }
 

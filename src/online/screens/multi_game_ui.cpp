@@ -1,10 +1,13 @@
 #include "online/screens/multi_game_ui.h"
 
+#include <utility>
+
 #include "data/scene_names.h"
 #include "data/sound_gallery.h"
 #include "engine/scene/scene.h"
 #include "match/screens/in_game_item_button.h"
 #include "match/screens/match_sides.h"
+#include "match/soccer_game_control.h"
 #include "online/match_control.h"
 #include "ui/localization/texts.h"
 #include "ui/ui_system.h"
@@ -83,8 +86,10 @@ void MultiGameUI::Btn_ExitGameYes() {
 }
 
 void MultiGameUI::Btn_ExitGameNo() {
+    if (std::exchange(m_GameplayData.m_GameEnded, true)) return;
     m_GameplayData.m_GameEndResult = SideOf(false);
     MatchControl::m_Main->SendGameMessage(fmt::format("{}%{}", MessageCodes::GM_EndGame, SideOf(false)));
+    SoccerGameControl::m_Main->Abandon();
     LoadScene(kMenuScene);
     SoundGallery::PlaySound("pop4");
 }

@@ -47,9 +47,8 @@ public:
     void Btn_SelectMessage(int num);
     void Btn_SelectEmoji(int num);
 
-    /// No button calls this: the one way out of a match is the HUD's.
     void Btn_ShowExitPanel() { m_ExitMessage->SetActive(true); }
-    /// Yes stays, and no leaves.
+    /// Yes stays, and no leaves: a loss, but unlike the HUD's forfeit it costs nothing.
     void Btn_ExitGameYes();
     void Btn_ExitGameNo();
 

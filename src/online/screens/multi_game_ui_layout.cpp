@@ -9,6 +9,7 @@ namespace {
 constexpr float kScoreboardBottom = 126, kTagWidth = 262, kTagHeight = 44;
 /// Under the HUD's leave button, which on a phone makes room for a banner.
 constexpr float kChatTop = 120, kChatTopOnPhone = 236;
+constexpr float kRound = 96, kSmallRound = 80, kGap = 18;
 
 void AddSide(MultiGameUI& ui, Widget row, int side) {
     const Widget place = row.Stack().Size(kTagWidth, kTagHeight);
@@ -28,6 +29,9 @@ void AddPicker(MultiGameUI& ui, Widget body) {
     const float top = Shared<Device>().IsAndroid() ? kChatTopOnPhone : kChatTop;
     const Widget open = body.RoundButton(ON_TAP(ui, Btn_OpenMessagePanel), Style::Compete, "icons/chat");
     open.At(Anchor::TopEnd).Margin(0, top, theme::kEdge, 0);
+    // Beside the chat, on the side away from the HUD's forfeit.
+    const Widget leave = body.RoundButton(ON_TAP(ui, Btn_ShowExitPanel), Style::Dark, "icons/home", kSmallRound);
+    leave.At(Anchor::TopEnd).Margin(0, top + (kRound - kSmallRound) / 2, theme::kEdge + kRound + kGap, 0);
 
     const Widget panel = body.Panel(Surface::Window).At(Anchor::TopEnd).Margin(0, top + 56, theme::kEdge + 22, 0);
     ui.m_MessagePanel = panel.AsColumn(6).Padding(22, 52, 22, 28).Shown(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/sound_gallery.h"
+#include "ui/kit/widget.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -34,6 +35,13 @@ void UIMessage::ShowPicture(std::string_view childName, Picture picture) {
     const Handle<Image> image = UISystem::FindImage(Owner(), childName);
     image->picture = std::move(picture);
     image->SetActive(true);
+}
+
+void UIMessage::ShowPortrait(Picture face) {
+    constexpr float kFrameOverhang = 16;
+    m_MessageImage->picture = std::move(face);
+    m_MessageImage->SetActive(true);
+    Widget(*m_MessageImage).Image("ui/frame").Overlay().Fill().Margin(-kFrameOverhang);
 }
 
 const Callback<>* UIMessage::CallbackFor(std::string_view keyword) const {

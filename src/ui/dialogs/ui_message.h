@@ -24,6 +24,8 @@ public:
 
     /// Shows one of the template's hidden pictures, such as "MessageImageFade_2".
     void ShowPicture(std::string_view childName, Picture picture);
+    /// Shows a player's face in the frame it has everywhere else.
+    void ShowPortrait(Picture face);
 
 protected:
     /// Null for a keyword that this dialog does not answer to.

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "ui/animation/entrances.h"
+#include "ui/ui_system.h"
 
 namespace pelmora {
 namespace {
@@ -33,6 +34,7 @@ Widget Screen(Object& root) {
 Widget Veil(Widget parent) {
     const Widget veil = Backdrop(parent, 0.68f);
     veil.Add<UIAnimation_FadeIn>(6);
+    UISystem::AddVeil(veil.As<Element>());
     return veil;
 }
 

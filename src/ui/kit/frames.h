@@ -12,7 +12,7 @@ namespace pelmora {
 /// A bare canvas that lets taps through.
 Widget Screen(Object& root);
 
-/// Darkens and blocks whatever lies under it.
+/// Darkens and blocks whatever lies under it. Under a later veil it gives way, with all it holds.
 Widget Veil(Widget parent);
 
 /// On the root of a Page over the stadium, so that a screen beneath knows not to show through.

@@ -1,4 +1,4 @@
-#include "menus/inventory/inventory_ui.h"
+#include "leftovers/inventory_ui.h"
 
 #include "data/data_storage.h"
 #include "data/sound_gallery.h"

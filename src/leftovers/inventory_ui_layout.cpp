@@ -1,24 +1,11 @@
-#include <algorithm>
-
 #include "engine/render/particle_emitter.h"
-#include "menus/inventory/inventory_ui.h"
+#include "leftovers/inventory_ui.h"
 #include "menus/shop/balance_panels.h"
 #include "ui/kit/frames.h"
 #include "ui/localization/texts.h"
 
 namespace pelmora {
 namespace {
-
-/// How much of a catalogue list the player owns.
-template <class Items>
-void AddCollection(Widget row, std::string_view textId, Picture picture, const Items& items) {
-    const auto owned = std::ranges::count_if(items, &ScriptableObjBase::Owned);
-    const Widget poster = row.Image("shop/poster-blue").Size(kFill, 440).AsColumn(12).Padding(26, 22, 26, 36);
-    poster.Title(textId, 42);
-    poster.Icon(std::move(picture), 200).Float();
-    poster.Title("").Says(fmt::format("{}/{}", owned, items.size()));
-    poster.Bar({kFill, 30}).As<Image>().fillAmount = static_cast<float>(owned) / static_cast<float>(items.size());
-}
 
 void AddItemsPanel(Widget screen) {
     auto& ui = screen.Add<ItemsPanel>();
@@ -39,14 +26,6 @@ void BuildInventoryUI(Object& root) {
     root.Add<Tutorial_Inventory>();
     const auto [corner, body] = Page(root, "inventory.title", ON_TAP(ui, BtnClose));
     AddBalances(corner);
-
-    const auto& saved = Shared<DataStorage>();
-    const Contents& all = saved.m_Contents;
-    const Widget row = body.AsColumn(36).Row(20).Width(1480).PopIn();
-    AddCollection(row, "squad.footballers", all.m_Players.at(saved.m_PlayersNumber[1]).m_Icon, all.m_Players);
-    AddCollection(row, "squad.kits", all.m_Kits.at(saved.m_KitNumber).m_ShirtIcon, all.m_Kits);
-    AddCollection(row, "stadium.title", all.m_Stadiums.at(saved.m_FieldNumber).m_Icon, all.m_Stadiums);
-    AddCollection(row, "stadium.ball", all.m_Balls.at(saved.m_BallNumber).m_Icon, all.m_Balls);
     body.Button(ON_TAP(ui, BtnAddCoin), Style::Main, "shop.title", "icons/shop").MinSize(420, 0);
     AddItemsPanel(Widget(root));
 }
