@@ -173,10 +173,11 @@ void SetField(Driver& driver, const std::string& path, const json& value) {
         SoccerGameControl::m_Main->m_MatchTime = value.get<float>();
         return;
     }
-    // A loose ball on that spot, here and on its way to the other phone.
+    // A loose ball on that spot, which this phone simulates, so that what the other phone says of it does not move it.
     if (path == "match.ball" && Ball::m_Main) {
         Ball& ball = *Ball::m_Main;
         ball.Release();
+        ball.m_LastTeamNum = Shared<GameplayData>().m_MyTeam;
         ball.Position() = ball.m_ClientTargetPosition = Vec3(value.at(0).get<float>(), value.at(1).get<float>(), 0);
         return;
     }
