@@ -28,11 +28,12 @@ prepare() {
     password=$(secret password)
     owner=$(secret owner.password)
 
-    # The games and the web scripts only read and write rows; the schema is the owner's, who alone makes the tables.
+    # The games and the web scripts only read and write rows, and call the board's function; the schema is the
+    # owner's, who alone makes the tables.
     cat >account.sql <<END
 CREATE DATABASE IF NOT EXISTS pelmora COLLATE utf8mb4_nopad_bin;
 CREATE OR REPLACE USER pelmora@'127.0.0.1' IDENTIFIED BY '$password';
-GRANT SELECT, INSERT, UPDATE, DELETE ON pelmora.* TO pelmora@'127.0.0.1';
+GRANT SELECT, INSERT, UPDATE, DELETE, EXECUTE ON pelmora.* TO pelmora@'127.0.0.1';
 CREATE OR REPLACE USER pelmora_owner@'127.0.0.1' IDENTIFIED BY '$owner';
 GRANT ALL ON pelmora.* TO pelmora_owner@'127.0.0.1';
 GRANT PROCESS ON *.* TO pelmora_owner@'127.0.0.1';
