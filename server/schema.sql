@@ -50,6 +50,37 @@ CREATE TABLE IF NOT EXISTS dailywins (
     INDEX board (m_Day, m_Wins DESC, m_PlayerID),
     FOREIGN KEY (m_PlayerID) REFERENCES base (m_ID) ON DELETE CASCADE
 );
+-- Two phones of one account upload their own totals in turn, so only a total above the day's highest adds wins.
+ALTER TABLE dailywins ADD COLUMN IF NOT EXISTS m_HighestCount INT NOT NULL DEFAULT 0 INVISIBLE
+    COMMENT 'the highest total uploaded that day';
+
+-- How many accounts the player board holds at each level, each level and win count, and each of those in blocks of
+-- 1024 ids. A place is the sum of the counts above it, so asking for one costs the same on a board of any size.
+CREATE TABLE IF NOT EXISTS boardlevels (
+    m_PlayerLevel INT NOT NULL PRIMARY KEY,
+    m_Count       INT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS boardwins (
+    m_PlayerLevel INT NOT NULL,
+    m_WinCount    INT NOT NULL,
+    m_Count       INT NOT NULL,
+    PRIMARY KEY (m_PlayerLevel, m_WinCount)
+);
+CREATE TABLE IF NOT EXISTS boardties (
+    m_PlayerLevel INT NOT NULL,
+    m_WinCount    INT NOT NULL,
+    m_Block       INT NOT NULL COMMENT 'the ids divided by 1024',
+    m_Count       INT NOT NULL,
+    PRIMARY KEY (m_PlayerLevel, m_WinCount, m_Block)
+);
+
+-- The accounts that were there before the counts. The services make the tables before they take a request.
+INSERT INTO boardlevels SELECT m_PlayerLevel, COUNT(*) FROM base
+WHERE NOT EXISTS (SELECT * FROM boardlevels) GROUP BY m_PlayerLevel;
+INSERT INTO boardwins SELECT m_PlayerLevel, m_WinCount, COUNT(*) FROM base
+WHERE NOT EXISTS (SELECT * FROM boardwins) GROUP BY m_PlayerLevel, m_WinCount;
+INSERT INTO boardties SELECT m_PlayerLevel, m_WinCount, m_ID DIV 1024, COUNT(*) FROM base
+WHERE NOT EXISTS (SELECT * FROM boardties) GROUP BY m_PlayerLevel, m_WinCount, m_ID DIV 1024;
 
 -- One row per clan. The game writes the name, the limit and the slots; the server writes the rest.
 CREATE TABLE IF NOT EXISTS rozedetable (
@@ -106,12 +137,44 @@ CREATE TABLE IF NOT EXISTS fighters (
 
 DELIMITER //
 
--- No phone reports a single win: the day's wins are the rise of the uploaded total.
-CREATE TRIGGER IF NOT EXISTS count_daily_wins AFTER UPDATE ON base FOR EACH ROW
+-- No phone reports a single win: the day's wins are the rise of the uploaded total above the day's highest.
+CREATE OR REPLACE TRIGGER count_daily_wins AFTER UPDATE ON base FOR EACH ROW
 IF NEW.m_WinCount > OLD.m_WinCount THEN
-    INSERT INTO dailywins VALUES (CURRENT_DATE, NEW.m_ID, NEW.m_WinCount - OLD.m_WinCount)
-    ON DUPLICATE KEY UPDATE m_Wins = m_Wins + VALUES(m_Wins);
+    INSERT INTO dailywins (m_Day, m_PlayerID, m_Wins, m_HighestCount)
+    VALUES (CURRENT_DATE, NEW.m_ID, NEW.m_WinCount - OLD.m_WinCount, NEW.m_WinCount)
+    ON DUPLICATE KEY UPDATE
+        m_Wins = m_Wins + GREATEST(0, NEW.m_WinCount - GREATEST(OLD.m_WinCount, m_HighestCount)),
+        m_HighestCount = GREATEST(m_HighestCount, NEW.m_WinCount);
 END IF //
+
+CREATE OR REPLACE PROCEDURE count_on_board(level INT, wins INT, id INT, added INT)
+BEGIN
+    INSERT INTO boardlevels VALUES (level, added) ON DUPLICATE KEY UPDATE m_Count = m_Count + added;
+    INSERT INTO boardwins VALUES (level, wins, added) ON DUPLICATE KEY UPDATE m_Count = m_Count + added;
+    INSERT INTO boardties VALUES (level, wins, id DIV 1024, added) ON DUPLICATE KEY UPDATE m_Count = m_Count + added;
+END //
+
+CREATE OR REPLACE TRIGGER board_follows_insert AFTER INSERT ON base FOR EACH ROW
+CALL count_on_board(NEW.m_PlayerLevel, NEW.m_WinCount, NEW.m_ID, 1) //
+
+CREATE OR REPLACE TRIGGER board_follows_delete AFTER DELETE ON base FOR EACH ROW
+CALL count_on_board(OLD.m_PlayerLevel, OLD.m_WinCount, OLD.m_ID, -1) //
+
+CREATE OR REPLACE TRIGGER board_follows_update AFTER UPDATE ON base FOR EACH ROW
+IF NEW.m_PlayerLevel <> OLD.m_PlayerLevel OR NEW.m_WinCount <> OLD.m_WinCount OR NEW.m_ID <> OLD.m_ID THEN
+    CALL count_on_board(OLD.m_PlayerLevel, OLD.m_WinCount, OLD.m_ID, -1);
+    CALL count_on_board(NEW.m_PlayerLevel, NEW.m_WinCount, NEW.m_ID, 1);
+END IF //
+
+-- How many accounts the board puts above this one: a higher level, more wins at the same level, or the same of both
+-- and an older account.
+CREATE OR REPLACE FUNCTION board_place(level INT, wins INT, id INT) RETURNS BIGINT READS SQL DATA
+RETURN (SELECT COALESCE(SUM(m_Count), 0) FROM boardlevels WHERE m_PlayerLevel > level)
+    + (SELECT COALESCE(SUM(m_Count), 0) FROM boardwins WHERE m_PlayerLevel = level AND m_WinCount > wins)
+    + (SELECT COALESCE(SUM(m_Count), 0) FROM boardties
+       WHERE m_PlayerLevel = level AND m_WinCount = wins AND m_Block < id DIV 1024)
+    + (SELECT COUNT(*) FROM base FORCE INDEX (board)
+       WHERE m_PlayerLevel = level AND m_WinCount = wins AND m_ID >= id DIV 1024 * 1024 AND m_ID < id) //
 
 -- A member leaves a clan by e-mail, so the slot of a guest who registers has to follow.
 CREATE TRIGGER IF NOT EXISTS follow_member_email AFTER UPDATE ON base FOR EACH ROW

@@ -31,7 +31,7 @@ private:
     std::function<Time()> m_Clock;
     Catalogue m_Catalogue;
     std::unordered_map<const Peer*, Seat> m_Seats;  ///< kNobody until the card has come
-    std::unordered_set<const Peer*> m_Refused;  ///< whose refused card has been logged
+    std::unordered_set<const Peer*> m_Refused;      ///< whose refused card has been logged
     Players m_Players;
 };
 

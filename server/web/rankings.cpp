@@ -41,8 +41,7 @@ std::string GetPlayerRanks(Connection& database, const Form&) {
 std::string GetPlayerRank(Connection& database, const Form& form) {
     const DatabaseRow player = PlayerWithEmail(database, form);
     return std::to_string(database.Scalar(
-        "SELECT COUNT(*) FROM base FORCE INDEX (board) WHERE m_PlayerLevel > @level "
-        "OR (m_PlayerLevel = @level AND (m_WinCount > @wins OR (m_WinCount = @wins AND m_ID < @id)))",
+        "SELECT board_place(@level, @wins, @id)",
         {{"@level", player.Int("m_PlayerLevel")}, {"@wins", player.Int("m_WinCount")}, {"@id", player.Int("m_ID")}}));
 }
 

@@ -29,10 +29,10 @@ void ListChoices(Fields& fields, DataStorage& data) {
 
 template <class Fields>
 void ListProgress(Fields& fields, DataStorage& data) {
-    fields.Field(kCoinKey, data.Coin, DataStorage::kStartingCoins);
-    fields.Field(kGemKey, data.Gem);
-    fields.Field("m_PlayerXP", data.m_PlayerXP);
-    fields.Field("m_WinCount", data.m_WinCount);
+    fields.Checked(kCoinKey, data.Coin, DataStorage::IsCount, DataStorage::kStartingCoins);
+    fields.Checked(kGemKey, data.Gem, DataStorage::IsCount);
+    fields.Checked("m_PlayerXP", data.m_PlayerXP, DataStorage::IsCount);
+    fields.Checked("m_WinCount", data.m_WinCount, DataStorage::IsCount);
     fields.Field("MuteMusic", data.MuteMusic);
     fields.Field("m_UnlockFriendlyOnlineGame", data.m_UnlockFriendlyOnlineGame);
     fields.Field("FullVersion", data.FullVersion);
@@ -45,7 +45,7 @@ void ListProgress(Fields& fields, DataStorage& data) {
     fields.Field("m_GotDailyReward", data.m_GotDailyReward);
     fields.Field("m_NotFirstTimeInGame", data.m_NotFirstTimeInGame);
     for (int i = 0; i < std::ssize(data.PowerCounts); ++i)
-        fields.Field(EntryKey("PowerCounts-", i), data.PowerCounts[i]);
+        fields.Checked(EntryKey("PowerCounts-", i), data.PowerCounts[i], DataStorage::IsCount);
     fields.Field("m_RewardWheelCount", data.m_RewardWheelCount);
     fields.Field("m_RandomReward", data.m_RandomReward);
     fields.Field("VideoCountSeen", data.VideoCountSeen);
@@ -101,7 +101,9 @@ void DataStorage::SaveData() {
 }
 
 void DataStorage::SaveDownloadedData() {
-    Coin = std::max(Coin, 0);
+    // Kept within what the next start reads back.
+    Coin = std::clamp(Coin, 0, kHighestCount);
+    Gem = std::clamp(Gem, 0, kHighestCount);
     ListFields(FieldWriter(), *this);
     Shared<Preferences>().Commit();
 }

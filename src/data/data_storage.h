@@ -14,6 +14,9 @@ namespace pelmora {
 struct DataStorage {
     static constexpr int kStartingCoins = 250;
     static constexpr int kMostCoinsPerSave = 30000, kMostGemsPerSave = 1000;
+    /// The most of a balance or count that the game holds: beyond any real play, and low enough to add to.
+    static constexpr int kHighestCount = 100'000'000;
+    static bool IsCount(int value) { return value >= 0 && value <= kHighestCount; }
 
     /// A balance that has risen by more than its limit since the last save falls back to the saved one.
     void SaveData();

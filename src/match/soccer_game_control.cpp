@@ -69,6 +69,7 @@ void SoccerGameControl::EndOnlinePeriod() {
     const int decider = result == GameplayData::kDraw ? 0 : result;
     if (decider != m_GameplayData.m_MyTeam) return;
     if (auto* peer = MatchPeer::Online()) peer->SendGameMessage(fmt::format("eg%{}", result));
+    m_Announced = true;
     m_GameplayData.m_GameEndResult = result;
     HandleGameEnd();
 }
@@ -87,7 +88,33 @@ void SoccerGameControl::HandleGoalTrigger(int goalNum) {
 }
 
 void SoccerGameControl::HandleScore(int team) {
-    m_Ending ? CountGoal(team) : Run(Co_HandleScore(team));
+    if (!m_Ending) Run(Co_HandleScore(team));
+}
+
+bool SoccerGameControl::TakePeerGoal(int team) {
+    const bool waitingForResult = m_GameState == GameStates::MatchEnd && !m_Ending;
+    if (team == m_GameplayData.m_MyTeam || !(m_GameState == GameStates::Match || waitingForResult)) return false;
+    if (m_GameState == GameStates::Match) {
+        HandleScore(team);
+    } else if (!std::exchange(m_LateGoalTaken, true)) {
+        CountGoal(team);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SoccerGameControl::TakePeerResult(int result) {
+    TeamControl& own = OwnTeam();
+    const int other = own.m_OtherTeam->m_Score;
+    if (result == GameplayData::kDraw) own.m_Score = std::min(own.m_Score, other);
+    if (result == 1 - m_GameplayData.m_MyTeam && other > 0) own.m_Score = std::min(own.m_Score, other - 1);
+    m_GameplayData.m_GameEndResult = result;
+    HandleGameEnd();
+}
+
+bool SoccerGameControl::AwaitsWordOfSideZero() const {
+    return m_Announced && !m_Settled && m_GameplayData.m_MyTeam == 1 && !m_GameplayData.m_IsClanMatch;
 }
 
 void SoccerGameControl::HandleGameEnd() {

@@ -45,9 +45,17 @@ public:
     void CheckMatchEnd();
     /// The ball has crossed the line of that goal.
     void HandleGoalTrigger(int goalNum);
-    /// Plays a goal of that team in any state, unless the end sequence has begun. Then it only counts: it crossed the
-    /// final whistle on the wire, and the other phone has counted it.
+    /// Plays the goal sequence of that team, unless the end sequence has begun.
     void HandleScore(int team);
+    /// A goal that the other phone reports for its own side: one a goal sequence while play runs, and, while this
+    /// phone waits for the result, the one that crossed the final whistle on the wire. None once the match has ended.
+    bool TakePeerGoal(int team);
+    /// Ends the match with the result that the other phone decided. Its word stands: the own side's last goals, which
+    /// may have reached it after its end, give way where the scoreboard would say otherwise.
+    void TakePeerResult(int result);
+    /// This phone has announced its result as side 1, while side 0's phone announced its own: both thought they led
+    /// when a last goal crossed the wire. Side 0's word is taken until the end screen opens.
+    bool AwaitsWordOfSideZero() const;
     /// Starts the end sequence; it runs once however often it is asked for.
     void HandleGameEnd();
     /// Stops the match where it stands, for a player who walks out: no end screen follows and nothing is paid.
@@ -109,6 +117,7 @@ private:
     OpponentData& m_OpponentData = Shared<OpponentData>();
     RozedePlayerData& m_RozedePlayerData = Shared<RozedePlayerData>();
     bool m_Ending = false;
+    bool m_LateGoalTaken = false, m_Announced = false, m_Settled = false;
 };
 
 }  // namespace pelmora

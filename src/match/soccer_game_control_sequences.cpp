@@ -138,6 +138,7 @@ Routine SoccerGameControl::Co_HandleGameEnd() {
     SoundGallery::PlaySound("whistle-end");
     co_await Seconds(kBreather);
 
+    m_Settled = true;
     UISystem::ShowUI("SoccerEndUI");
 }
 

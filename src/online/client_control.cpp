@@ -8,6 +8,7 @@
 #include "online/lobby/online_lobby_control.h"
 #include "online/lobby/rozede_lobby.h"
 #include "online/match_control.h"
+#include "online/protocol/frame_refusals.h"
 #include "online/protocol/payload.h"
 #include "online/protocol/player_data_message.h"
 #include "online/screens/find_match_ui.h"
@@ -30,9 +31,8 @@ void ReturnToHub() {
     UISystem::RemoveUI(FindMatchUI::kName);
     UISystem::RemoveUI("RozedeFightMainUI");
     if (RozedeLobby::m_Main) RozedeLobby::m_Main->StopClanSearch();
-    // A quick search ends by itself, against the computer; a wait for a friend would never end.
-    OnlineLobbyControl* lobby = OnlineLobbyControl::m_Main.Get();
-    if (lobby && lobby->m_State != OnlineLobbyControl::kWaitingToFindMatch) lobby->StopFinding();
+    // A search left running would start a match against the computer behind the hub.
+    if (OnlineLobbyControl::m_Main) OnlineLobbyControl::m_Main->StopFinding();
     if (!UISystem::FindOpenUIByName("MainMenuUI")) UISystem::ShowUI("MainMenuUI");
 }
 
@@ -52,6 +52,7 @@ void ClientControl::StartConnection() {
     if (m_IsConnected && IsOpen()) return;
     m_IsConnected = m_HungUp = false;
     m_Events.clear();
+    Shared<FrameRefusals>().Forget();
     websocket = std::make_unique<WebSocketClient>(m_LocalServer ? kLocalServerUrl : Shared<Settings>().gameServerUrl);
     websocket->Connect();
 }
@@ -134,7 +135,7 @@ void ClientControl::HandleClose() {
 
 void ClientControl::HandleMessage(std::string_view text) {
     const std::optional<TextFrame> frame = ReadFrame(text);
-    if (!frame || (!frame->hasPayload && NeedsPayload(frame->code))) return LogError("Ignored: a malformed frame");
+    if (!frame || (!frame->hasPayload && NeedsPayload(frame->code))) return RefuseFrame("a malformed frame");
     if (frame->channel == MSG_Network) HandleNetworkMessages(*frame);
     if (frame->channel == MSG_Game) HandleGameMessages(*frame);
 }

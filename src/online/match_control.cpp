@@ -6,6 +6,7 @@
 #include "match/powers/powers_control.h"
 #include "match/soccer_game_control.h"
 #include "online/client_control.h"
+#include "online/protocol/frame_refusals.h"
 #include "online/protocol/payload.h"
 #include "online/screens/multi_game_ui.h"
 #include "ui/ui_system.h"
@@ -73,7 +74,8 @@ void MatchControl::SendPower(int powerNum) {
 
 bool MatchControl::CanReceive(Code code) const {
     const bool setUp = SoccerGameControl::m_Main && Match().m_Players.back();
-    return setUp && m_GameplayData.IsOnline() && (!m_GameplayData.m_GameEnded || code == GM_Score);
+    if (!setUp || !m_GameplayData.IsOnline()) return false;
+    return !m_GameplayData.m_GameEnded || code == GM_Score || (code == GM_EndGame && Match().AwaitsWordOfSideZero());
 }
 
 void MatchControl::RespondPlayersPos(std::string_view data) {
@@ -110,7 +112,7 @@ void MatchControl::RespondPlayerAction(std::string_view data) {
     const auto& teams = Match().m_Teams;
     const int team = digits.size() == 2 ? digits[0] - '0' : kNobody, player = team == kNobody ? 0 : digits[1] - '0';
     if (!InList(team, teams) || !InList(player, teams[team]->m_Players)) {
-        return LogError("Ignored: an action of a footballer who is not on the pitch");
+        return RefuseFrame("an action of a footballer who is not on the pitch");
     }
     teams[team]->m_Players[player]->HandleAction(action);
 }
@@ -118,7 +120,9 @@ void MatchControl::RespondPlayerAction(std::string_view data) {
 void MatchControl::RespondScore(std::string_view data) {
     Payload fields(data);
     const int team = fields.Int(0, kLastSide);
-    if (fields.IsSound()) Match().HandleScore(team);
+    if (fields.IsSound() && !Match().TakePeerGoal(team)) {
+        RefuseFrame("a goal of the other phone's side while play stands still or after the end, or one of this side's");
+    }
 }
 
 void MatchControl::RespondPower(std::string_view data) {
@@ -128,8 +132,7 @@ void MatchControl::RespondPower(std::string_view data) {
 }
 
 void MatchControl::RespondEndGame(int state) {
-    m_GameplayData.m_GameEndResult = state;
-    Match().HandleGameEnd();
+    Match().TakePeerResult(state);
 }
 
 void MatchControl::RespondGameChat(int num) {
@@ -159,7 +162,8 @@ Routine MatchControl::Co_HandleConnectionLost() {
 void MatchControl::HandleOtherDisconnected() {
     if (m_GameplayData.m_GameEnded) return;
     m_GameplayData.m_LostConnection = true;
-    RespondEndGame(GameplayData::kDraw);
+    m_GameplayData.m_GameEndResult = GameplayData::kDraw;
+    Match().HandleGameEnd();
 }
 
 }  // namespace pelmora

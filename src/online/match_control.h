@@ -22,7 +22,8 @@ public:
     void SendScoreMessage(int team) override;
     void SendPower(int powerNum) override;
 
-    /// An online match is set up and, for anything but a goal, has not ended.
+    /// An online match is set up and has not ended; but a goal is let through to tell why it is refused, and a result
+    /// that crossed this phone's own.
     bool CanReceive(Code code) const;
 
     // A payload with a field that is missing, unreadable or out of range changes nothing.

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "backend/store/exchanging_jsons.h"
@@ -49,16 +50,33 @@ TEST_F(JsonColumnsTest, ShortTextsChangeOnlyWhatTheyHold) {
     EXPECT_EQ(m_Contents.m_Achievements.back().Counter, 3);
 }
 
-TEST_F(JsonColumnsTest, BadTextsFailAndChangeNothing) {
-    for (const std::string list : {"[3,4", "3", "[3,4,5,6]", "[3,-1]", "[3,9999]", "[3,1.5]", "[3,true]"}) {
+TEST_F(JsonColumnsTest, MalformedTextsFailAndChangeNothing) {
+    for (const std::string list : {"[3,4", "3", "[3,1.5]", "[3,true]"}) {
         EXPECT_THROW(m_Jsons.InsertSoccerPlayerNums(R"({"m_SoccerPlayersNum":)" + list + "}"), DataError) << list;
     }
     EXPECT_THROW(m_Jsons.InsertSoccerPlayerNums("[3,4,5]"), DataError);
     EXPECT_EQ(m_Squad, (SquadNumbers{0, 1, 2}));
-
-    EXPECT_THROW(m_Jsons.UpdateItemsUpgrades(m_Contents.m_Players, R"({"m_Levels":[2,5]})"), DataError);
-    EXPECT_EQ(m_Contents.m_Players[0].m_ItemLevel, 0);
     EXPECT_THROW(m_Jsons.InsertAvatarParts({std::vector(kAvatarLayers, 99)}), DataError);
+}
+
+TEST_F(JsonColumnsTest, ValuesBeyondTheCatalogueReadAsTheirDefaultsAndTheRestIsTaken) {
+    m_Jsons.InsertSoccerPlayerNums(R"({"m_SoccerPlayersNum":[3,-1,9999,4]})");
+    EXPECT_EQ(m_Squad, (SquadNumbers{3, 1, 2}));
+
+    m_Contents.m_Players[1].m_ItemLevel = 3;
+    m_Jsons.UpdateItemsUpgrades(m_Contents.m_Players, R"({"m_Levels":[2,5]})");
+    EXPECT_EQ(m_Contents.m_Players[0].m_ItemLevel, 2);
+    EXPECT_EQ(m_Contents.m_Players[1].m_ItemLevel, 0);
+
+    const std::vector<std::string> flags(m_Contents.m_Kits.size() + 2, "true");
+    m_Jsons.UpdateItemsUnlocks(m_Contents.m_Kits, fmt::format(R"({{"m_Unlocks":[{}]}})", fmt::join(flags, ",")));
+    EXPECT_TRUE(m_Contents.m_Kits.back().m_Unlocked);
+
+    m_Jsons.InsertAchievements({{4, -3}});
+    EXPECT_EQ(m_Contents.m_Achievements[0].Counter, 4);
+    EXPECT_EQ(m_Contents.m_Achievements[1].Counter, 0);
+    for (const char* value : {"place 1 is -1", "place 2 is 9999", "item 1 is 5", "achievement 1 is -3", "left out"})
+        EXPECT_TRUE(m_Log.Has(value)) << value;
 }
 
 }  // namespace

@@ -29,6 +29,18 @@ TEST_F(PlayerStoreTest, KeepsOnlyAHashAndChecksItExactly) {
     EXPECT_FALSE(m_Log.Has("Gol-2026"));
 }
 
+TEST_F(PlayerStoreTest, APasswordKeptAsItIsLogsInOnceAndIsThenReplacedByItsHash) {
+    Sql().Execute("INSERT INTO base (m_Name, m_Email, m_Password) VALUES ('Sara', 'sara@x.ir', 'Gol-2026')");
+    EXPECT_FALSE(Finish(DbControl::CheckCredentials("sara@x.ir", "gol-2026")));
+    EXPECT_EQ(Column("m_Password"), "Gol-2026");
+
+    EXPECT_TRUE(Finish(DbControl::CheckCredentials("sara@x.ir", "Gol-2026")));
+    EXPECT_THAT(Column("m_Password"), testing::StartsWith("$argon2id$"));
+    EXPECT_TRUE(Finish(DbControl::CheckCredentials("sara@x.ir", "Gol-2026")));
+    EXPECT_FALSE(Finish(DbControl::CheckCredentials("sara@x.ir", Column("m_Password"))));
+    EXPECT_FALSE(m_Log.Has("Gol-2026"));
+}
+
 TEST_F(PlayerStoreTest, UpdateFailsWithoutItsRowButNotWithoutAChange) {
     Finish(account::Obtain());
     EXPECT_THROW(Finish(DbControl::UpdateNameInDatabaseAsync("nobody@x.ir", "Sara")), DatabaseError);
@@ -36,9 +48,10 @@ TEST_F(PlayerStoreTest, UpdateFailsWithoutItsRowButNotWithoutAChange) {
     EXPECT_THROW(Finish(DbControl::SaveDataToDatabasePLAYERDATAAsync(7)), DatabaseError);
     EXPECT_EQ(Player().m_PlayerName, "guest10001");
     Finish(DbControl::UpdateNameInDatabaseAsync(Player().m_PlayerEmail, "guest10001"));
+    EXPECT_FALSE(m_Log.Has(m_Device->m_DeviceId));
 }
 
-TEST_F(PlayerStoreTest, RowThatDoesNotFitChangesNothingAndHoldsUploadsBack) {
+TEST_F(PlayerStoreTest, RowThatCannotBeReadChangesNothingAndHoldsUploadsBack) {
     Finish(account::Obtain());
     Shared<Contents>().m_Players[5].m_Unlocked = true;
     Storage().m_KitNumber = 3;
@@ -46,17 +59,44 @@ TEST_F(PlayerStoreTest, RowThatDoesNotFitChangesNothingAndHoldsUploadsBack) {
     Shared<Contents>().m_Players[5].m_Unlocked = false;
     Storage().m_KitNumber = 0;
 
-    for (const std::string damage : {"m_PlayerAchievements = '{'", "m_PlayerAchievements = '', m_WeatherNum = 99"}) {
+    for (const std::string damage :
+         {"m_PlayerAchievements = '{'", R"(m_SoccerPlayersNum = '{"m_SoccerPlayersNum":[1.5]}')"}) {
         Sql().Execute("UPDATE playerdata SET " + damage);
         EXPECT_THROW(Finish(account::Download(Player().m_PlayerEmail, "secret")), std::runtime_error) << damage;
         EXPECT_FALSE(Shared<Contents>().m_Players[5].m_Unlocked) << damage;
         EXPECT_EQ(Storage().m_KitNumber, 0) << damage;
         EXPECT_THROW(Finish(DbControl::SaveDataToDatabasePLAYERDATAAsync(Player().m_UserID)), DatabaseError);
     }
+}
 
-    Sql().Execute("UPDATE base SET m_Coin = 9000, m_PhotoNum = 9999");
-    EXPECT_FALSE(Finish(DbControl::GetDataFromDatabaseAsync(Player().m_PlayerEmail)));
-    EXPECT_EQ(Storage().Coin, DataStorage::kStartingCoins);
+TEST_F(PlayerStoreTest, ValuesThisGameDoesNotKnowReadAsTheirDefaultsAndTheRestOfTheRowComes) {
+    Finish(account::Obtain());
+    Sql().Execute(
+        "UPDATE base SET m_Coin = 9000, m_Gem = -200000000, m_PhotoNum = 9999, m_PlayerLevel = 7, "
+        R"(m_WinCount = -1, m_AvatarParts = '{"m_PlayerAvatarParts":[99,0,0,0,0,0,0,0,0,0]}')");
+    Sql().Execute(
+        "UPDATE playerdata SET m_KitNum = 3, m_WeatherNum = 99, "
+        R"(m_SoccerPlayersNum = '{"m_SoccerPlayersNum":[5,9999,7]}')");
+    Player().m_PlayerImageNum = 2;
+    Finish(account::Download(Player().m_PlayerEmail, "secret"));
+
+    EXPECT_EQ(Storage().Coin, 9000);
+    EXPECT_EQ(Storage().Gem, 0);
+    EXPECT_EQ(Player().m_PlayerImageNum, 0);
+    EXPECT_EQ(Player().m_PlayerLevel, 7);
+    EXPECT_EQ(Storage().m_WinCount, 0);
+    EXPECT_EQ(Storage().m_KitNumber, 3);
+    EXPECT_EQ(Storage().m_WeatherNumber, 0);
+    EXPECT_EQ(Storage().m_PlayersNumber, (SquadNumbers{5, 1, 7}));
+    for (const char* value : {"m_PhotoNum is 9999", "m_WeatherNum is 99", "avatar cannot be shown"})
+        EXPECT_TRUE(m_Log.Has(value)) << value;
+
+    // The phone holds the whole account, so its progress goes up again.
+    EXPECT_FALSE(Player().m_DownloadPending);
+    Storage().EarnCoin(10);
+    Finish(account::Upload());
+    EXPECT_EQ(Column("m_Coin"), "9010");
+    EXPECT_EQ(Sql().Scalar("SELECT m_WeatherNum FROM playerdata"), 0);
 }
 
 TEST_F(PlayerStoreTest, SilentDatabaseHoldsUpNeitherStopNorQuit) {

@@ -1,7 +1,9 @@
 #include <climits>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
+#include "support/child_process.h"
 #include "support/saved_game_test.h"
 
 namespace pelmora {
@@ -21,6 +23,44 @@ TEST_F(SavedRecords, ANewPlayerStartsWithCoinsAndASquad) {
     Data().SaveData();
     EXPECT_TRUE(Shared<Contents>().m_Players[0].Owned());
     EXPECT_EQ(Shared<Preferences>().GetInt("PlayerUnlock_0", -1), 0);
+}
+
+TEST_F(SavedRecords, HandEditedNumbersBeyondWhatTheGameHoldsReadAsTheirDefaultsInAStoreOfTheUsersAlone) {
+    Data().SaveData();
+    const std::pair<const char*, long long> edits[] = {{"Coin", -5},
+                                                       {"Gem", (1LL << 32) + 5},
+                                                       {"m_PlayerXP", 1LL << 31},
+                                                       {"PowerCounts-1", -1},
+                                                       {"PowerCounts-2", 7},
+                                                       {"PowerCounts-3", 100'000'001},
+                                                       {"m_WinCount", DataStorage::kHighestCount}};
+    std::string script = "import sqlite3, sys\nstore = sqlite3.connect(sys.argv[1])\n";
+    for (const auto& [key, value] : edits) {
+        script +=
+            fmt::format("store.execute('INSERT OR REPLACE INTO preferences VALUES (?, ?)', ('{}', {}))\n", key, value);
+    }
+    script += "store.commit()\n";
+    const std::string log = m_Folder.Path() + "/edit.log";
+    ASSERT_EQ(test::ChildProcess({"python3", "-c", script, m_Folder.Path() + "/preferences.db"}, log).Wait(), 0)
+        << test::FileText(log);
+    Restart();
+
+    EXPECT_EQ(Data().Coin, DataStorage::kStartingCoins);
+    EXPECT_EQ(Data().Gem, 0);
+    EXPECT_EQ(Data().m_PlayerXP, 0);
+    EXPECT_THAT(Data().PowerCounts, ElementsAre(0, 0, 7, 0, 0));
+    EXPECT_EQ(Data().m_WinCount, DataStorage::kHighestCount);
+    for (const char* line : {"Coin is -5", "Gem is 4294967301", "m_PlayerXP is 2147483648", "PowerCounts-3 is"})
+        EXPECT_TRUE(m_Log.Has(line)) << line;
+
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const auto& file : fs::directory_iterator(m_Folder.Path())) {
+        if (!file.path().filename().string().starts_with("preferences")) continue;
+        ++files;
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file.path();
+    }
+    EXPECT_GE(files, 2);
 }
 
 TEST_F(SavedRecords, PurchasesChoicesAndAchievementsSurviveARestartUnderTheirKeys) {
@@ -102,8 +142,8 @@ TEST_F(SavedRecords, ABalanceMayRiseOnlySoFarInOneSave) {
     const Case saves[] = {{30000, 1000, 30000, 1000, false},
                           {60001, 1001, 30000, 1001, true},
                           {100, 2002, 100, 1001, true},
-                          {-50, -5, 0, -5, false},
-                          {INT_MAX, INT_MAX, 0, -5, true}};
+                          {-50, -5, 0, 0, false},
+                          {INT_MAX, INT_MAX, 0, 0, true}};
     for (const Case& save : saves) {
         m_Log.Clear();
         Data().Coin = save.coins;

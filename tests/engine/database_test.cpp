@@ -1,8 +1,12 @@
 #include <future>
+#include <thread>
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
 
 #include "support/local_services.h"
+#include "support/sockets.h"
 
 namespace engine {
 namespace {
@@ -95,6 +99,45 @@ TEST_F(DatabaseTest, SilentServerEndsInTheTimeLimitOrInAnAbort) {
     m_Services.Database().Resume();
     EXPECT_EQ(timedOpen.Scalar("SELECT 1"), 1);
     EXPECT_THROW(abortedOpen.Open(), DatabaseError);
+}
+
+TEST_F(DatabaseTest, ForeignErrorTextsAreCutAndALostServerIsToldInTheGamesWords) {
+    using testing::HasSubstr;
+    // A database that greets with an error of 60 kB.
+    pelmora::test::ReservedPort port;
+    const int listener = port.Listen();
+    std::thread hostile([listener] {
+        const std::string text(60'000, 'x');
+        std::string packet{static_cast<char>(text.size() + 3), static_cast<char>((text.size() + 3) >> 8), 0, 0};
+        packet += "\xff\x28\x04" + text;
+        pelmora::test::RawSocket(pelmora::test::RawSocket::Connected{accept(listener, nullptr, nullptr)}).Write(packet);
+    });
+    DatabaseSettings settings = m_Services.DatabaseSettings();
+    settings.port = port.Number();
+    try {
+        Connection(settings).Open();
+        ADD_FAILURE() << "a refusal was taken for a connection";
+    } catch (const DatabaseError& error) {
+        EXPECT_LT(std::string_view(error.what()).size(), 400u);
+        EXPECT_THAT(error.what(), HasSubstr("bytes in all)"));
+    }
+    hostile.join();
+
+    const auto failure = [&] {
+        try {
+            m_Database.Scalar("SELECT 1");
+        } catch (const DatabaseError& error) {
+            return std::string(error.what());
+        }
+        return std::string("an answer");
+    };
+    const int session = m_Database.Scalar("SELECT CONNECTION_ID()");
+    m_Services.Sql().Execute(fmt::format("KILL {}", session));
+    EXPECT_THAT(failure(), HasSubstr("the database closed the connection"));
+    m_Database.Close();
+    m_Services.Database().Stop();
+    EXPECT_THAT(failure(), HasSubstr("the database cannot be reached"));
+    m_Services.Database().Start();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "clans/clan_look.h"
 #include "clans/fight/rozede_fight_menu_ui.h"
@@ -6,9 +7,11 @@
 #include "clans/web/db_clan_php.h"
 #include "data/data_storage.h"
 #include "engine/canvas/input_field.h"
+#include "engine/storage/files.h"
 #include "menus/ranking/ranking_board.h"
 #include "online/client_control.h"
 #include "online/lobby/rozede_lobby.h"
+#include "online/protocol/player_data_message.h"
 #include "support/clan_rows.h"
 #include "support/served_journey_test.h"
 #include "ui/localization/texts.h"
@@ -17,6 +20,33 @@
 
 namespace pelmora::test {
 namespace {
+
+/// The transactions that the save's write-ahead log holds, which is each commit since the store last emptied it.
+class CommitCount {
+public:
+    explicit CommitCount(std::string path) : m_Path(std::move(path)) {}
+
+    int Now() const {
+        const std::string log = engine::ReadFile(m_Path).value_or("");
+        constexpr std::size_t kHeader = 32, kFrameHeader = 24;
+        if (log.size() < kHeader) return 0;
+        const auto word = [&](std::size_t at) {
+            std::uint32_t value = 0;
+            for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(log[at + i]);
+            return value;
+        };
+        const std::size_t page = word(8);
+        int commits = 0;
+        for (std::size_t frame = kHeader; frame + kFrameHeader + page <= log.size(); frame += kFrameHeader + page) {
+            const bool current = word(frame + 8) == word(16) && word(frame + 12) == word(20);
+            if (current && word(frame + 4) != 0) ++commits;
+        }
+        return commits;
+    }
+
+private:
+    std::string m_Path;
+};
 
 class ClanJourney : public ServedJourneyTest {
 protected:
@@ -111,6 +141,19 @@ TEST_F(ClanJourney, ALeaderFoundsRenamesAndDeletesAClan) {
     EXPECT_EQ(Sql().Scalar("SELECT COUNT(*) FROM rozedetable WHERE m_RozedeID = 3"), 0);
     EXPECT_EQ(Sql().Scalar("SELECT COUNT(*) FROM base WHERE m_RozedeID = 3"), 0);
     EXPECT_TRUE(m_Driver->CanTap("BtnShowJoinGroup"));
+}
+
+TEST_F(ClanJourney, AClanChangedElsewhereIsKnownByItsNameAtTheNextLook) {
+    AddClan(Sql(), "Alborz", {Me()});
+    Tap("BtnRozedeFight");
+    EXPECT_TRUE(Told(79));
+    EXPECT_EQ(Clan().m_GroupName, "Alborz");
+
+    AddClan(Sql(), "Zagros", {Member("founder"), Me()});
+    Tap("BtnRozedeFight");
+    EXPECT_TRUE(m_Driver->WaitFor([&] { return Clan().m_GroupName == "Zagros"; }));
+    EXPECT_FALSE(Clan().m_CreatedGroup);
+    EXPECT_EQ(PlayerDataMessage::OfPlayer().CN, "Zagros");
 }
 
 TEST_F(ClanJourney, AFounderWhoLosesTheRaceForANameIsToldItIsTaken) {
@@ -228,6 +271,22 @@ TEST_F(ClanJourney, AFightCountsDownAndPaysOnceAndSoDoesTheNext) {
     Tap("BtnRozedeFight");
     Tap("BtnGetReward");
     EXPECT_EQ(Shared<DataStorage>().Coin, coins + 50 + 25);
+}
+
+TEST_F(ClanJourney, AFightRewardIsSavedWithItsCoinsInOneCommit) {
+    StartFight("m_StartedAt = UTC_TIMESTAMP - INTERVAL 1 DAY, m_FirstPoints = 3");
+    Tap("BtnRozedeFight");
+    ASSERT_TRUE(m_Driver->WaitFor([&] { return m_Driver->CanTap("BtnGetReward"); }));
+
+    const CommitCount commits(m_Options.game.dataFolder + "/preferences.db-wal");
+    const int before = commits.Now(), coins = Shared<DataStorage>().Coin;
+    UISystem::FindOpenUIByName(kClanFightScreen)->Get<RozedeFightMenuUI>()->BtnGetReward();
+    EXPECT_EQ(commits.Now(), before + 1);
+    EXPECT_EQ(Shared<DataStorage>().Coin, coins + 100);
+
+    StartAsRegular();
+    EXPECT_EQ(Shared<DataStorage>().Coin, coins + 100);
+    EXPECT_TRUE(Clan().m_GotReward);
 }
 
 TEST_F(ClanJourney, APairingOutlastsTheEndOfASearchAndARecordThatComesLate) {

@@ -15,7 +15,8 @@
 namespace pelmora::test {
 namespace {
 
-constexpr int kRivalId = 77777, kCoins = DataStorage::kStartingCoins, kFee = OnlineLobbyControl::kEntryFee;
+constexpr int kRivalId = 77777, kCoins = DataStorage::kStartingCoins, kFee = OnlineLobbyControl::kEntryFee,
+              kLosersPay = 5;
 constexpr const char* kRivalName = "علی*100%77777";
 
 /// The game against the real server, with an opponent whose frames the test writes and reads by hand.
@@ -79,12 +80,12 @@ protected:
         AwaitMatch();
     }
 
-    int TimesSent(const std::string& frame) const {
+    int TimesLogged(const std::string& line) const {
         int count = 0;
-        const std::string line = "Sent Message! (" + frame;
         for (auto at = m_Log.Text().find(line); at != line.npos; at = m_Log.Text().find(line, at + 1)) ++count;
         return count;
     }
+    int TimesSent(const std::string& frame) const { return TimesLogged("Sent Message! (" + frame); }
 
     static DataStorage& Storage() { return Shared<DataStorage>(); }
     static GameplayData& Gameplay() { return Shared<GameplayData>(); }
@@ -160,6 +161,27 @@ TEST_F(OnlineLobbyTest, MatchEventsGoOutInTheirExactFormAndTheOverlaysLeaveEndsT
     EXPECT_EQ(Storage().Coin, kCoins - kFee) << "the overlay's way out costs nothing";
 }
 
+TEST_F(OnlineLobbyTest, ALyingOpponentGetsOneGoalForEachGoalSequenceAndNoneAfterTheEnd) {
+    PlayAsSideOne();
+    Await([] { return SoccerGameControl::m_Main->m_GameState == GameStates::Match; });
+    const auto send = [&](const char* frame, int times) {
+        for (int i = 0; i < times; ++i) m_Rival->Send(frame);
+    };
+    m_Log.Clear();
+    send("g*sc%0", 20);
+    send("g*sc%1", 5);
+    Await([] { return SoccerGameControl::m_Main->m_Teams[0]->m_Score > 0; });
+    m_Driver->Wait(0.5f);
+    send("g*eg%0", 1);
+    send("g*sc%0", 5);
+    AwaitScreen("SoccerEndUI");
+    m_Driver->Wait(1);
+
+    EXPECT_TRUE(m_Driver->Shows("1 - 0"));
+    EXPECT_EQ(Storage().Coin, kCoins - kFee + kLosersPay);
+    EXPECT_EQ(TimesLogged("Ignored: a goal"), 1);
+}
+
 TEST_F(OnlineLobbyTest, SevenUnansweredRequestsEndInAFreeMatchAgainstTheComputer) {
     GoOnline();
     m_Driver->Tap("BtnStartSearch");
@@ -225,19 +247,31 @@ TEST_F(OnlineLobbyTest, AServerThatWantsAnotherVersionAsksForAnUpdateAndNothingE
     EXPECT_EQ(m_Driver->Screens(), std::vector<std::string>{"MainMenuUI"});
 }
 
-TEST_F(OnlineLobbyTest, ADroppedOrDeadConnectionLeadsBackToTheHub) {
-    const std::function<void()> kLosses[] = {[] { ClientControl::Current->HandleMessage("n*cl"); },
-                                             [&] { m_Services.Server().Kill(); }};
-    ConnectRival();
-    for (const auto& lose : kLosses) {
-        GoOnline();
+TEST_F(OnlineLobbyTest, ADroppedOrDeadConnectionLeadsBackToTheHubAndEndsTheSearch) {
+    const auto dropped = [] { ClientControl::Current->HandleMessage("n*cl"); };
+    const auto askFriend = [&] {
         OnlineLobbyControl::m_Main->FindFriend(std::to_string(kRivalId));
         RivalHears("n*fi");
+    };
+    const auto searchQuickly = [&] {
+        m_Driver->Tap("BtnStartSearch");
+        Await([&] { return TimesSent("n*fm)") > 0; });
+    };
+    const std::pair<std::function<void()>, std::function<void()>> kSearchesAndLosses[] = {
+        {askFriend, dropped}, {searchQuickly, dropped}, {searchQuickly, [&] { m_Services.Server().Kill(); }}};
+    ConnectRival();
+    for (const auto& [search, lose] : kSearchesAndLosses) {
+        GoOnline();
+        search();
         lose();
         AwaitScreen("UIMessage_A");
         m_Driver->Tap("BtnClick:ok");
         EXPECT_EQ(m_Driver->Screens(), std::vector<std::string>{"MainMenuUI"});
         EXPECT_EQ(OnlineLobbyControl::m_Main->m_State, OnlineLobbyControl::kIdle);
+        // Nothing plays against the computer behind the player's back.
+        m_Driver->Wait(10);
+        EXPECT_EQ(m_Driver->Screens(), std::vector<std::string>{"MainMenuUI"});
+        EXPECT_NE(m_Driver->SceneName(), kMatchScene);
     }
 }
 

@@ -16,6 +16,8 @@ using nlohmann::json;
 constexpr int kAfterFee = DataStorage::kStartingCoins - 50, kWin = 100, kDraw = 40, kLoss = 5, kLeavingFee = 50;
 /// Seconds on the match's clock.
 constexpr int kLate = 40, kPastTheEnd = 1000;
+/// Where the ball is behind the line of goal 0, which side 1 attacks.
+constexpr int kInGoalZero = -690;
 
 /// How something that the other phone drives moves on this one.
 class Track {
@@ -182,6 +184,25 @@ TEST_P(WholeMatchTest, BothPhonesSeeTheSameMatchAndPayByItsResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoPhones, WholeMatchTest, testing::Combine(testing::Bool(), testing::Values(0, 150)));
+
+TEST_F(TwoPhonesTest, AGoalInTheLastMomentGivesWayToTheResultAnnounced) {
+    GoOnline(std::chrono::milliseconds(300));
+    ASSERT_NO_FATAL_FAILURE(MeetByQuickSearch());
+    Phone& sideZero = First().Get("GameplayData.m_MyTeam") == 0 ? First() : Second();
+    Phone& sideOne = &sideZero == &First() ? Second() : First();
+
+    // Side 0's phone announces a draw; side 1 scores before the word reaches it, and its goal reaches side 0 late.
+    sideZero.Set("match.time", kPastTheEnd);
+    sideOne.Set("match.ball", {kInGoalZero, 0});
+    sideOne.Until("match.score", json{0, 1});
+    for (Phone* phone : {&sideZero, &sideOne}) {
+        phone->Until("SoccerEndUI");
+        EXPECT_TRUE(phone->Shows("0 - 0"));
+        EXPECT_EQ(phone->Get("GameplayData.m_GameEndResult"), GameplayData::kDraw);
+        EXPECT_EQ(phone->Get("DataStorage.Coin"), kAfterFee + kDraw);
+    }
+    EXPECT_TRUE(sideZero.HasLogged("Ignored: a goal"));
+}
 
 TEST_F(TwoPhonesTest, WhoeverForfeitsLosesEvenWhileAhead) {
     GoOnline();

@@ -34,6 +34,13 @@ TEST_F(EndScreenTest, PaysByModeAndResultOnceHoweverOftenTheEndIsCalled) {
     EXPECT_EQ(Storage().Coin, DataStorage::kStartingCoins + 225);
     EXPECT_EQ(Storage().m_WinCount, 2);
     EXPECT_EQ(Shared<Contents>().m_Achievements[achievement::kOnlineWins].Counter, 1);
+
+    Storage().m_WinCount = DataStorage::kHighestCount;
+    KickOff();
+    FinishWith(1, 0);
+    Match().HandleGameEnd();
+    m_Driver->Wait(1.2f);
+    EXPECT_EQ(Storage().m_WinCount, DataStorage::kHighestCount);
 }
 
 TEST_F(EndScreenTest, OnlineTheNamedWinnerIsPaidAWinThoughBehindAndHasNoRematch) {

@@ -93,11 +93,19 @@ TEST_F(MatchControlTest, ABadFrameChangesNothing) {
                               "g*eg",
                               "sc%0",
                               ""}) {
-        m_Log.Clear();
         Receive(frame);
         EXPECT_EQ(Snapshot(), before) << frame;
-        EXPECT_TRUE(m_Log.Has("Ignored")) << frame;
     }
+    // Each kind of refusal is told once, however many follow.
+    for (const char* reason :
+         {"a malformed frame", "a field that is missing", "a footballer who is not on the pitch"}) {
+        EXPECT_TRUE(m_Log.Has(reason)) << reason;
+    }
+    m_Log.Clear();
+    for (int i = 0; i < 1000; ++i) {
+        for (const char* frame : {"g*gb%2x0", "", "g*pa%21xshoot"}) Receive(frame);
+    }
+    EXPECT_FALSE(m_Log.Has("Ignored"));
     for (const char* unknown : {"p*sc%0", "n*sc%0", "g*zz%0", "g*pa%01xfly", "n*fai", "n*sm%0"}) {
         Receive(unknown);
         EXPECT_EQ(Snapshot(), before) << unknown;
@@ -126,13 +134,30 @@ TEST_F(MatchControlTest, FramesOutsideARunningOnlineMatchDoNoHarm) {
     EXPECT_FALSE(Gameplay().m_GameEnded);
 }
 
-TEST_F(MatchControlTest, AGoalThatCrossesTheFinalWhistleCountsWithoutRestartingPlay) {
-    Match().EndPeriodWith(0, 2);
-    RunSeconds(0.3f);
-    Receive("g*sc%0");
-    RunSeconds(5);
-    EXPECT_TRUE(m_Driver->Shows("1 - 2"));
-    EXPECT_EQ(Match().m_GameState, GameStates::MatchEnd);
+TEST_F(MatchControlTest, AGoalThatCrossesTheFinalWhistleCountsOnlyUntilTheResultIsAnnounced) {
+    struct Case {
+        std::pair<int, int> atTheWhistle;
+        std::vector<const char*> frames;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // This phone leads, announces and keeps its result.
+        {{0, 2}, {"g*sc%0", "g*sc%0"}, "0 - 2"},
+        // The other phone leads: its last goal counts, once and without restarting play, and then its result.
+        {{1, 0}, {"g*sc%0", "g*sc%0", "g*eg%0", "g*sc%0"}, "2 - 0"},
+        // This phone's own last goal reached the other phone after its end, which announced a draw or a win.
+        {{0, 1}, {"g*eg%2"}, "0 - 0"},
+        {{1, 1}, {"g*eg%0"}, "1 - 0"},
+    };
+    for (const Case& match : cases) {
+        KickOff(GameModes::Multiplayer);
+        Match().EndPeriodWith(match.atTheWhistle.first, match.atTheWhistle.second);
+        RunSeconds(0.3f);
+        for (const char* frame : match.frames) Receive(frame);
+        RunSeconds(5);
+        EXPECT_TRUE(m_Driver->Shows(match.shown)) << match.shown;
+        EXPECT_EQ(Match().m_GameState, GameStates::MatchEnd);
+    }
 }
 
 TEST_F(MatchControlTest, TheLostConnectionMarkDoesNotOutliveItsMatch) {

@@ -110,13 +110,12 @@ TEST_F(LobbyTest, CardIsTakenOnlyAsTheGameWritesIt) {
     Say(noParts, "n*fi%7");
     EXPECT_THAT(longestName.Heard(), ElementsAre("n*fi%علی*100%7")) << "both cards are taken";
 
-    for (const std::string& bad : {with("Nm", R"(")" + std::string(25, 'x') + R"(")"),
-                                   with("Nm", R"(")" + std::string(7600, 'x') + R"(")"),
-                                   with("Em", R"(")" + std::string(81, 'a') + R"(")"),
-                                   with("CN", R"(")" + std::string(25, 'c') + R"(")"), with("Pl", "[0,1]"),
-                                   with("Pl", "[0,1,2,3]"), with("Pl", "[0,1,9999]"), with("Pl", "[0,-1,2]"),
-                                   with("Ki", "9999"), with("Ba", "-1"), with("Fi", "9999"), with("Av", "-2"),
-                                   with("Av", "9999"), with("Avp", "[0,0,0]"), with("Avp", "[0,0,0,0,0,0,0,0,0,9999]")}) {
+    for (const std::string& bad :
+         {with("Nm", R"(")" + std::string(25, 'x') + R"(")"), with("Nm", R"(")" + std::string(7600, 'x') + R"(")"),
+          with("Em", R"(")" + std::string(81, 'a') + R"(")"), with("CN", R"(")" + std::string(25, 'c') + R"(")"),
+          with("Pl", "[0,1]"), with("Pl", "[0,1,2,3]"), with("Pl", "[0,1,9999]"), with("Pl", "[0,-1,2]"),
+          with("Ki", "9999"), with("Ba", "-1"), with("Fi", "9999"), with("Av", "-2"), with("Av", "9999"),
+          with("Avp", "[0,0,0]"), with("Avp", "[0,0,0,0,0,0,0,0,0,9999]")}) {
         Phone& refused = Connect(bad);
         Say(refused, bad);
         EXPECT_THAT(refused.Heard(), IsEmpty()) << bad;

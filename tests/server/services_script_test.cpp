@@ -66,7 +66,10 @@ TEST_F(ServicesScriptTest, PlayersShareServicesThatKeepTheirDataAndEndWithTheLas
     EXPECT_EQ(fs::status(m_Services + "/settings.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     engine::DatabaseSettings database;
     database.Overlay(Settings()["database"]);
-    engine::Connection(database).Execute("INSERT INTO base (m_Name, m_Email) VALUES ('Sara', 's@x')");
+    engine::Connection game(database);
+    game.Execute("INSERT INTO base (m_Name, m_Email) VALUES ('Sara', 's@x')");
+    for (const char* change : {"ALTER TABLE base DROP COLUMN m_Coin", "DROP TABLE dailywins", "CREATE TABLE t (i INT)"})
+        EXPECT_THROW(game.Execute(change), engine::DatabaseError) << change;
 
     Quit(*first);
     EXPECT_TRUE(FirstPlayerIsSara());
@@ -84,6 +87,28 @@ TEST_F(ServicesScriptTest, GameStartsOfflineWhenTheServicesCannot) {
     fs::remove(m_Home + "/pelmora-server");
     const auto run = Play("alone");
     EXPECT_THAT(Output("alone"), AllOf(testing::HasSubstr("offline"), Not(testing::HasSubstr("--settings"))));
+}
+
+TEST_F(ServicesScriptTest, ServicesStartedInTheBackgroundOfAScriptStopOnEitherSignal) {
+    std::ofstream(m_Home + "/serve.sh") << R"(set -euo pipefail; ROOT=$1; cd "$ROOT"
+        source tools/scripts/setup.sh; source tools/scripts/services.sh; heed_interrupts "$0" "$@"; serve "$2")";
+    for (const int signal : {SIGINT, SIGTERM}) {
+        // A script without job control starts its background commands with SIGINT ignored.
+        const std::string script = R"(bash "$0" "$@" & echo "$!" >"${0%.sh}.pid"; wait)";
+        ChildProcess run({"env", "XDG_DATA_HOME=" + m_Data, "bash", "-c", script, m_Home + "/serve.sh", SourcePath(""),
+                          m_Home + "/pelmora-server"},
+                         m_Home + "/serve.log");
+        ASSERT_TRUE(Eventually([&] {
+            return FileText(m_Home + "/serve.log").find("settings.json") != std::string::npos;
+        })) << FileText(m_Home + "/serve.log");
+        ASSERT_TRUE(DatabaseRuns());
+
+        const int serving = std::stoi(FileText(m_Home + "/serve.pid"));
+        kill(serving, signal);
+        EXPECT_TRUE(Eventually([&] { return !run.IsRunning(); })) << signal;
+        EXPECT_FALSE(DatabaseRuns()) << signal;
+        std::filesystem::remove(m_Home + "/serve.log");
+    }
 }
 
 }  // namespace

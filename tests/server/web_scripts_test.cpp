@@ -43,13 +43,56 @@ TEST_F(ScriptsTest, DailyBoardCountsTheRiseOfTodaysWins) {
     Sql().Execute("INSERT INTO dailywins VALUES (CURRENT_DATE - INTERVAL 1 DAY, @id, 40)", {{"@id", veteran}});
     EXPECT_EQ(Post("GetCupRanks.php"), "");
 
-    for (const int wins : {2, 2, 3, 1}) {
-        Sql().Execute("UPDATE base SET m_WinCount = @wins WHERE m_Name = 'novice'", {{"@wins", wins}});
+    // Two phones of one account upload their own totals in turn: 40 and 100 are the same wins, 120 adds 20.
+    AddPlayer("two phones");
+    const std::pair<const char*, std::vector<int>> uploads[] = {{"novice", {2, 2, 3, 1}},
+                                                                {"two phones", {40, 100, 40, 100, 40, 120}}};
+    for (const auto& [name, totals] : uploads) {
+        for (const int wins : totals) {
+            Sql().Execute("UPDATE base SET m_WinCount = @wins WHERE m_Name = @name",
+                          {{"@wins", wins}, {"@name", name}});
+        }
     }
     Sql().Execute("UPDATE base SET m_WinCount = 501 WHERE m_Name = 'veteran'");
     Post("AddWin.php", {{"email", "veteran@x"}});
-    EXPECT_EQ(Post("GetCupRanks.php"),
-              R"({"name":"novice","email":"novice@x","wins":3}|{"name":"veteran","email":"veteran@x","wins":2})");
+    EXPECT_EQ(Post("GetCupRanks.php"), R"({"name":"two phones","email":"two phones@x","wins":120}|)"
+                                       R"({"name":"novice","email":"novice@x","wins":3}|)"
+                                       R"({"name":"veteran","email":"veteran@x","wins":2})");
+}
+
+/// Every account's place as the board's order has it, counted over the whole table.
+int PlacesThatDifferFromCountingEveryAccountAbove(engine::Connection& sql) {
+    return sql.Scalar(
+        "SELECT COUNT(*) FROM base player WHERE board_place(player.m_PlayerLevel, player.m_WinCount, player.m_ID) <> "
+        "(SELECT COUNT(*) FROM base above WHERE above.m_PlayerLevel > player.m_PlayerLevel OR "
+        "(above.m_PlayerLevel = player.m_PlayerLevel AND (above.m_WinCount > player.m_WinCount OR "
+        "(above.m_WinCount = player.m_WinCount AND above.m_ID < player.m_ID))))");
+}
+
+TEST_F(ScriptsTest, OwnRankIsThePlaceOnTheBoardThroughChangesAndOnAnOlderDatabase) {
+    // Large ties that span several blocks of ids, a gap in the ids, and accounts that rise, fall and leave.
+    Sql().Execute(
+        "INSERT INTO base (m_Name, m_Email, m_PlayerLevel, m_WinCount) SELECT CONCAT('p', seq), CONCAT('p', seq, "
+        "'@x'), seq % 4, IF(seq % 3 = 0, 0, CRC32(seq) % 5) FROM seq_1_to_3000");
+    Sql().Execute("INSERT INTO base (m_ID, m_Name, m_Email, m_PlayerLevel) VALUES (50000, 'late', 'late@x', 0)");
+    Sql().Execute("UPDATE base SET m_WinCount = m_WinCount + 1 WHERE m_ID % 7 = 0");
+    Sql().Execute("UPDATE base SET m_PlayerLevel = 9, m_WinCount = 2 WHERE m_ID % 11 = 0");
+    Sql().Execute("UPDATE base SET m_WinCount = 0 WHERE m_ID % 17 = 0");
+    Sql().Execute("DELETE FROM base WHERE m_ID % 13 = 0");
+    EXPECT_EQ(PlacesThatDifferFromCountingEveryAccountAbove(Sql()), 0);
+    EXPECT_EQ(Post("GetPlayerRank.php", {{"email", "late@x"}}),
+              std::to_string(Sql().Scalar("SELECT COUNT(*) FROM base") - 1));
+
+    // A database made before the counts were kept gets them when the services start.
+    for (const char* statement : {"DROP TRIGGER board_follows_insert", "DROP TRIGGER board_follows_update",
+                                  "DROP TRIGGER board_follows_delete", "DROP TABLE boardlevels, boardwins, boardties",
+                                  "DROP FUNCTION board_place", "ALTER TABLE dailywins DROP COLUMN m_HighestCount"}) {
+        Sql().Execute(statement);
+    }
+    Sql().Execute("UPDATE base SET m_PlayerLevel = 3 WHERE m_ID % 5 = 0");
+    m_Services.Database().Stop();
+    m_Services.Database().Start();
+    EXPECT_EQ(PlacesThatDifferFromCountingEveryAccountAbove(Sql()), 0);
 }
 
 TEST_F(ScriptsTest, BadRequestsGetAnErrorAndTheServerGoesOn) {

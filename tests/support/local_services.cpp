@@ -45,7 +45,7 @@ LocalServices::LocalServices(const std::string& serverSettings) {
     const std::string databasePort = std::to_string(m_Database.Port());
     const std::string serverPort = std::to_string(m_Server.Port());
     RunDatabaseScript({"prepare", folder, databasePort, serverPort});
-    m_DatabaseSettings.Overlay(engine::DataNode::Load(SettingsFile())["database"]);
+    m_DatabaseSettings.Overlay(engine::DataNode::Load(folder + "/owner.json")["database"]);
     m_Sql = std::make_unique<engine::Connection>(m_DatabaseSettings);
 
     m_Database.m_Command = {kDatabaseScript, "run", folder, databasePort};

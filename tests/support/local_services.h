@@ -58,9 +58,10 @@ public:
     std::string WebRootUrl() const;
     std::string GameServerUrl() const;
     std::string MonitorUrl() const;
+    /// The test's own account, which unlike the game's may also change the tables.
     const engine::DatabaseSettings& DatabaseSettings() const { return m_DatabaseSettings; }
 
-    /// The test's own connection; it comes back with the database.
+    /// The test's own connection, on that account; it comes back with the database.
     engine::Connection& Sql();
 
 private:

@@ -6,6 +6,7 @@
 #include "data/gameplay_data.h"
 #include "data/rozede_player_data.h"
 #include "driver/match_state.h"
+#include "match/ball/ball.h"
 
 namespace pelmora {
 namespace {
@@ -170,6 +171,14 @@ void SetField(Driver& driver, const std::string& path, const json& value) {
     if (path == "match.autoplay") return driver.SetAutoplay(value.get<bool>());
     if (path == "match.time" && SoccerGameControl::m_Main) {
         SoccerGameControl::m_Main->m_MatchTime = value.get<float>();
+        return;
+    }
+    // A loose ball on that spot, which this phone simulates, so that what the other phone says of it does not move it.
+    if (path == "match.ball" && Ball::m_Main) {
+        Ball& ball = *Ball::m_Main;
+        ball.Release();
+        ball.m_LastTeamNum = Shared<GameplayData>().m_MyTeam;
+        ball.Position() = ball.m_ClientTargetPosition = Vec3(value.at(0).get<float>(), value.at(1).get<float>(), 0);
         return;
     }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A private MariaDB that lives in FOLDER and listens on loopback. The local services and the tests both use it.
-#   database.sh prepare FOLDER PORT SERVER_PORT   makes what is missing and writes FOLDER/settings.json
+#   database.sh prepare FOLDER PORT SERVER_PORT   makes what is missing and writes FOLDER/settings.json, and
+#                                                 FOLDER/owner.json for the account that may change the tables
 #   database.sh run FOLDER PORT                   becomes the database server
 #   database.sh await FOLDER PID                  waits until that server answers, then makes the missing tables
 set -euo pipefail
@@ -21,25 +22,43 @@ create_data() {
 }
 
 prepare() {
-    local port=$1 server=127.0.0.1:$2 password
+    local port=$1 server=127.0.0.1:$2
     [[ -d data ]] || create_data
-    [[ -s password ]] || od -An -N24 -tx1 /dev/urandom | tr -d ' \n' >password
-    password=$(<password)
+    local password owner
+    password=$(secret password)
+    owner=$(secret owner.password)
 
+    # The games and the web scripts only read and write rows, and call the board's function; the schema is the
+    # owner's, who alone makes the tables.
     cat >account.sql <<END
 CREATE DATABASE IF NOT EXISTS pelmora COLLATE utf8mb4_nopad_bin;
 CREATE OR REPLACE USER pelmora@'127.0.0.1' IDENTIFIED BY '$password';
-GRANT ALL ON pelmora.* TO pelmora@'127.0.0.1';
+GRANT SELECT, INSERT, UPDATE, DELETE, EXECUTE ON pelmora.* TO pelmora@'127.0.0.1';
+CREATE OR REPLACE USER pelmora_owner@'127.0.0.1' IDENTIFIED BY '$owner';
+GRANT ALL ON pelmora.* TO pelmora_owner@'127.0.0.1';
+GRANT PROCESS ON *.* TO pelmora_owner@'127.0.0.1';
 END
-    printf '%s\n' '[client]' host=127.0.0.1 "port=$port" user=pelmora "password=$password" database=pelmora >client.cnf
+    printf '%s\n' '[client]' host=127.0.0.1 "port=$port" user=pelmora_owner "password=$owner" database=pelmora >owner.cnf
+    echo "{\"database\": $(database_settings "$port" pelmora_owner "$owner")}" >owner.json
     cat >settings.json <<END
 {
   "gameServerUrl": "ws://$server/game",
   "monitorUrl": "ws://$server/monitor",
   "webRootUrl": "http://$server/",
-  "database": {"host": "127.0.0.1", "port": $port, "user": "pelmora", "name": "pelmora", "password": "$password"}
+  "database": $(database_settings "$port" pelmora "$password")
 }
 END
+}
+
+# secret FILE: the password kept in that file, made on first use.
+secret() {
+    [[ -s $1 ]] || od -An -N24 -tx1 /dev/urandom | tr -d ' \n' >"$1"
+    cat "$1"
+}
+
+# database_settings PORT USER PASSWORD
+database_settings() {
+    printf '{"host": "127.0.0.1", "port": %s, "user": "%s", "name": "pelmora", "password": "%s"}' "$@"
 }
 
 run() {
@@ -48,7 +67,7 @@ run() {
 }
 
 await() {
-    local client=(mariadb --defaults-file=client.cnf --connect-timeout=2)
+    local client=(mariadb --defaults-file=owner.cnf --connect-timeout=2)
     until "${client[@]}" --execute='DO 0' 2>/dev/null; do
         if ! kill -0 "$1" 2>/dev/null || ((SECONDS > START_SECONDS)); then
             echo "The database did not start; see $PWD/database.log" >&2

@@ -56,6 +56,15 @@ use_services() {
     return $status
 }
 
+# A script's background job begins with SIGINT ignored, and bash can neither trap nor restore a signal that was
+# ignored when it began. Starting afresh with the default handling lets Ctrl+C and kill -INT stop the services.
+# heed_interrupts SCRIPT ARGUMENTS: starts the script again so, when this shell ignores SIGINT.
+heed_interrupts() {
+    local ignored
+    ignored=$(awk '/^SigIgn:/ { print $2 }' /proc/$$/status)
+    if (((0x$ignored & 0x2) != 0)); then exec env --default-signal=INT bash "$@"; fi
+}
+
 serve() {
     if ! join_services "$1"; then
         say "The local services could not start; see $SERVICES/services.log"

@@ -20,7 +20,8 @@ void Require(bool holds, const char* problem) {
 bool StoreDeviceId() {
     for (int read = 0; read < kDeviceIdReads; ++read) {
         const std::string id = AndroidIDManager::GetAndroidID();
-        Log("m_AndroidID: {}", id);
+        // The id logs its holder into the account, so it stays out of the log.
+        Log("m_AndroidID: {}", id.empty() ? "none yet" : "read");
         if (id.empty()) continue;
         PlayerData& player = Shared<PlayerData>();
         // A password that has outlived its save would pass for an unfinished sign-up, and the empty phone would be

@@ -49,12 +49,12 @@ WriteResult WriteRow(Connection& connection, std::string_view statement, const S
 
 void ReportFailedWrite(const std::exception& error, ErrorDialog dialog) {
     if (dialog == ErrorDialog::Show) ShowDatabaseError();
-    Log("Error: {}", error.what());
+    Log("Error: {}", Excerpt(error.what()));
 }
 
 void ReportFailedRead(const std::exception& error) {
     ShowDatabaseError();
-    Log("Error while reading database column: {}", error.what());
+    Log("Error while reading database column: {}", Excerpt(error.what()));
 }
 
 }  // namespace pelmora

@@ -16,6 +16,19 @@ struct Identity {
     std::string name, email;
 };
 
+/// Whether the row's password is this one. A row that holds the password itself, as older rows do, matches once and
+/// is given its hash in its place.
+bool MatchesPassword(Connection& connection, const DatabaseRow& row, const std::string& password) {
+    const std::string stored = row.Text("m_Password");
+    if (IsPasswordHash(stored)) return VerifyPassword(stored, password);
+    if (stored.empty() || stored != password) return false;
+    const int id = row.Int("m_ID");
+    connection.Execute("UPDATE base SET m_Password = @hash WHERE m_ID = @id AND m_Password = @password",
+                       {{"@hash", HashPassword(password)}, {"@id", id}, {"@password", stored}});
+    Log("The password of account {} was kept as it is; it has its hash now", id);
+    return true;
+}
+
 /// A row of `base` to be, made on the main thread and inserted on the worker.
 struct NewAccount {
     std::string password, deviceId;
@@ -37,7 +50,7 @@ struct NewAccount {
             connection.Query("SELECT m_ID, m_Name, m_Email, m_Password FROM base WHERE m_AndroidID = @androidid",
                              {{"@androidid", deviceId}});
         for (const DatabaseRow& row : earlier) {
-            if (!VerifyPassword(row.Text("m_Password"), password)) continue;
+            if (!MatchesPassword(connection, row, password)) continue;
             return Identity{row.Int("m_ID"), row.Text("m_Name"), row.Text("m_Email")};
         }
         if (!earlier.empty()) return std::nullopt;
@@ -101,15 +114,16 @@ Task<bool> DbControl::CheckAndroidID(std::string deviceId) {
         Log("{}", known ? "We have the android id" : "We DON'T have the android id");
         co_return known;
     } catch (const DatabaseError& error) {
-        LogError("Error checking Android ID: {}", error.what());
+        LogError("Error checking Android ID: {}", Excerpt(error.what()));
         throw;
     }
 }
 
 Task<bool> DbControl::CheckCredentials(std::string email, std::string password) {
     auto check = Link().Run([=](Connection& connection) {
-        const auto rows = connection.Query("SELECT m_Password FROM base WHERE m_Email = @email", {{"@email", email}});
-        return !rows.empty() && VerifyPassword(rows.front().Text("m_Password"), password);
+        const auto rows =
+            connection.Query("SELECT m_ID, m_Password FROM base WHERE m_Email = @email", {{"@email", email}});
+        return !rows.empty() && MatchesPassword(connection, rows.front(), password);
     });
     const bool valid = co_await check;
     if (valid) Log("Valid credentials for email: {}", email);

@@ -10,8 +10,12 @@ namespace {
 
 constexpr float kAvatarDelay = 0.5f;
 
-void Require(bool holds, const char* problem) {
-    if (!holds) throw DataError(problem);
+/// Entries beyond the target's are left out, with a log line.
+template <class Entries>
+void LeaveOutExtra(Entries& entries, std::size_t room, std::string_view what) {
+    if (entries.size() <= room) return;
+    Log("The account has {} {} where this game has {}; the rest are left out", entries.size(), what, room);
+    entries.resize(room);
 }
 
 /// Gives each target its entry, as far as both lists go.
@@ -30,6 +34,12 @@ std::vector<Entry> Collect(const Sources& sources, Entry Record::*field) {
 }
 
 }  // namespace
+
+int KnownOr(std::string_view what, int value, bool known, int fallback) {
+    if (known) return value;
+    Log("The account's {} is {}, which this game does not know; it reads as {}", what, value, fallback);
+    return fallback;
+}
 
 void ExchangingJsons::OnFirstFrame() {
     UpdateJsons();
@@ -68,26 +78,34 @@ void ExchangingJsons::UpdatePlayersUnlocks(std::string_view text) {
 }
 
 void ExchangingJsons::UpdateItemsUnlocks(const CatalogueItems& items, std::string_view text) {
-    const auto record = DataBase_PlayerSoccerData::FromJson(text);
+    auto record = DataBase_PlayerSoccerData::FromJson(text);
     if (!record) return;
-    Require(record->m_Unlocks.size() <= items.size(), "there are more unlock flags than items");
+    LeaveOutExtra(record->m_Unlocks, items.size(), "unlock flags");
     Distribute(record->m_Unlocks, items, &ScriptableObjBase::m_Unlocked);
 }
 
 void ExchangingJsons::UpdateItemsUpgrades(const CatalogueItems& items, std::string_view text) {
-    const auto record = DataBase_ItemUpgradeData::FromJson(text);
+    auto record = DataBase_ItemUpgradeData::FromJson(text);
     if (!record || record->m_Levels.empty()) return Log("DataBase_ItemUpgradeData == null");
-    Require(record->m_Levels.size() <= items.size(), "there are more upgrade levels than items");
-    Require(std::ranges::all_of(record->m_Levels, item::Player::IsLevel), "an upgrade level is out of range");
-    Distribute(record->m_Levels, items, &ScriptableObjBase::m_ItemLevel);
+    std::vector<int>& levels = record->m_Levels;
+    LeaveOutExtra(levels, items.size(), "upgrade levels");
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        levels[i] = KnownOr(fmt::format("upgrade level of item {}", i), levels[i], item::Player::IsLevel(levels[i]), 0);
+    }
+    Distribute(levels, items, &ScriptableObjBase::m_ItemLevel);
 }
 
 void ExchangingJsons::InsertSoccerPlayerNums(std::string_view text) {
-    const auto record = DataBase_SoccerPlayerNums::FromJson(text);
+    auto record = DataBase_SoccerPlayerNums::FromJson(text);
     if (!record) return Log("DataBase_SoccerPlayerNums == null");
-    const std::vector<int>& numbers = record->m_SoccerPlayersNum;
-    Require(std::ssize(numbers) <= kSquadSize, "the squad has too many footballers");
-    Require(AllInList(numbers, m_Contents.m_Players), "a footballer of the squad is not in the catalogue");
+    std::vector<int>& numbers = record->m_SoccerPlayersNum;
+    LeaveOutExtra(numbers, kSquadSize, "footballers in the squad");
+    for (int slot = 0; slot < std::ssize(numbers); ++slot) {
+        const int number = numbers[slot];
+        // As in the save, a place that cannot be filled gets the footballer of a new squad.
+        numbers[slot] = KnownOr(fmt::format("footballer of squad place {}", slot), number,
+                                InList(number, m_Contents.m_Players), slot);
+    }
     std::ranges::copy(numbers, m_DataStorage.m_PlayersNumber.begin());
 }
 
@@ -96,9 +114,11 @@ void ExchangingJsons::UpdateAchievements(std::string_view text) {
 }
 
 void ExchangingJsons::InsertAchievements(const DataBase_PlayerAchievementData& record) {
-    const auto isCount = [](int counter) { return counter >= 0; };
-    Require(std::ranges::all_of(record.m_AchievementCounter, isCount), "an achievement's counter is negative");
-    Distribute(record.m_AchievementCounter, m_Contents.m_Achievements, &AchievementData::Counter);
+    std::vector<int> counters = record.m_AchievementCounter;
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        counters[i] = KnownOr(fmt::format("counter of achievement {}", i), counters[i], counters[i] >= 0, 0);
+    }
+    Distribute(counters, m_Contents.m_Achievements, &AchievementData::Counter);
     Distribute(record.m_AchievementAchieved, m_Contents.m_Achievements, &AchievementData::m_Achieved);
     Distribute(record.m_AchievementGotReward, m_Contents.m_Achievements, &AchievementData::m_GotReward);
 }

@@ -18,6 +18,10 @@ struct CatalogueItems : std::vector<ScriptableObjBase*> {
     }
 };
 
+/// A downloaded value that this game does not know reads as the fallback, with a log line, so that an account written
+/// by another version still comes to the phone.
+int KnownOr(std::string_view what, int value, bool known, int fallback);
+
 /// Turns the local state into the texts of the JSON columns, and downloaded texts back. Every scene has one.
 class ExchangingJsons final : public Component {
 public:
@@ -28,8 +32,9 @@ public:
     static std::string CreateUnlocksJson(const CatalogueItems& items);
     static std::string CreateUpgradesJson(const CatalogueItems& items);
 
-    // The readers save nothing. A text that is malformed, or does not fit the catalogue, is a DataError and changes
-    // nothing; one that is shorter than its target changes only the first entries.
+    // The readers save nothing. A text that is malformed is a DataError and changes nothing. A value that this game
+    // does not know, such as an item beyond the catalogue, reads as its default with a log line, and a text that is
+    // shorter than its target changes only the first entries.
     void UpdatePlayersUnlocks(std::string_view text);
     void UpdateItemsUnlocks(const CatalogueItems& items, std::string_view text);
     void UpdateItemsUpgrades(const CatalogueItems& items, std::string_view text);

@@ -1,32 +1,46 @@
 #include "backend/store/player_rows.h"
 
 #include "backend/store/exchanging_jsons.h"
+#include "engine/core/data_file.h"
 #include "engine/device/device.h"
 
 namespace pelmora {
 namespace {
 
-/// Beyond any real play, and low enough for the experience rule to count with.
-constexpr int kHighestCount = 100'000'000;
+constexpr int kHighestCount = DataStorage::kHighestCount;
 
+// A NULL or a column that is not a whole number cannot be read at all, and fails the row. A number that this game
+// does not know reads as the fallback.
 template <class Test>
-int CheckedInt(const DatabaseRow& row, std::string_view column, const Test& isValid) {
+int CheckedInt(const DatabaseRow& row, std::string_view column, const Test& isKnown, int fallback) {
     const int value = row.Int(column);
-    if (!isValid(value)) throw DatabaseError(fmt::format("column {} holds {}, which is out of range", column, value));
-    return value;
+    return KnownOr(column, value, isKnown(value), fallback);
 }
 
-int Count(const DatabaseRow& row, std::string_view column) {
-    return CheckedInt(row, column, [](int value) { return value >= 0 && value <= kHighestCount; });
+int Count(const DatabaseRow& row, std::string_view column, int fallback = 0) {
+    return CheckedInt(row, column, DataStorage::IsCount, fallback);
 }
 
-int Balance(const DatabaseRow& row, std::string_view column) {
-    return CheckedInt(row, column, [](int value) { return value >= -kHighestCount && value <= kHighestCount; });
+int Balance(const DatabaseRow& row, std::string_view column, int fallback) {
+    return CheckedInt(
+        row, column, [](int value) { return value >= -kHighestCount && value <= kHighestCount; }, fallback);
 }
 
 template <class List>
 int Position(const DatabaseRow& row, std::string_view column, const List& list) {
-    return CheckedInt(row, column, [&](int value) { return InList(value, list); });
+    return CheckedInt(
+        row, column, [&](int value) { return InList(value, list); }, 0);
+}
+
+/// The avatar of the row, or the one of a new player when this game does not know one of its parts.
+AvatarPartNumbers Avatar(const DatabaseRow& row, const AvatarPartNumbers& current) {
+    try {
+        const auto avatar = DataBase_PlayerAvatarParts::FromJson(row.Text("m_AvatarParts"));
+        return avatar ? avatar->WholeAvatar().value_or(current) : current;
+    } catch (const DataError& error) {
+        Log("The account's avatar cannot be shown ({}); it reads as a new player's", error.what());
+        return {};
+    }
 }
 
 /// The JSON columns of a progress row.
@@ -118,17 +132,17 @@ RowUpload ProgressRowUpload(int userId) {
 }
 
 void ApplyAccountRow(const DatabaseRow& row) {
+    const PlayerData fresh;
     PlayerData player = Shared<PlayerData>();
     player.m_UserID = row.Int("m_ID");
     player.m_PlayerName = row.Text("m_Name");
     player.m_PlayerEmail = row.Text("m_Email");
-    player.m_PlayerLevel = Count(row, "m_PlayerLevel");
-    player.m_PlayerImageNum =
-        CheckedInt(row, "m_PhotoNum", [](int number) { return Shared<Contents>().IsPictureNumber(number); });
-    if (const auto avatar = DataBase_PlayerAvatarParts::FromJson(row.Text("m_AvatarParts"))) {
-        player.m_PlayerAvatarParts = avatar->WholeAvatar().value_or(player.m_PlayerAvatarParts);
-    }
-    const int coins = Balance(row, "m_Coin"), gems = Balance(row, "m_Gem");
+    player.m_PlayerLevel = Count(row, "m_PlayerLevel", fresh.m_PlayerLevel);
+    player.m_PlayerImageNum = CheckedInt(
+        row, "m_PhotoNum", [](int number) { return Shared<Contents>().IsPictureNumber(number); },
+        fresh.m_PlayerImageNum);
+    player.m_PlayerAvatarParts = Avatar(row, player.m_PlayerAvatarParts);
+    const int coins = Balance(row, "m_Coin", DataStorage::kStartingCoins), gems = Balance(row, "m_Gem", 0);
     const int xp = Count(row, "m_PlayerXP"), wins = Count(row, "m_WinCount");
 
     Shared<PlayerData>() = std::move(player);

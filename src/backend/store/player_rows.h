@@ -19,7 +19,8 @@ inline constexpr const char* kEnsureProgressRow =
 RowUpload AccountRowUpload(const std::string& email);
 RowUpload ProgressRowUpload(int userId);
 
-// Each applies the whole row, or throws a std::runtime_error and changes nothing. Neither saves.
+// Each applies the whole row, or throws a std::runtime_error and changes nothing when the row cannot be read at all. A
+// value that this game does not know reads as its default, with a log line. Neither saves.
 void ApplyAccountRow(const DatabaseRow& row);
 void ApplyProgressRow(const DatabaseRow& row);
 

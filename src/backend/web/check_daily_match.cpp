@@ -18,7 +18,7 @@ void CheckDailyMatch::DoCheckMatchData() {
 }
 
 void CheckDailyMatch::ReadMatch(const std::string& reply) {
-    Log("match : {}", reply);
+    Log("match : {}", Excerpt(reply));
     const std::vector<std::string> fields = SplitReply(reply, ',', 3);
     const std::array teams{ReplyNumber(fields[0]), ReplyNumber(fields[1])};
     if (!AllInList(teams, Shared<Contents>().m_Kits)) throw DataError("a kit is not in the catalogue");

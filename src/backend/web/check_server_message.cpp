@@ -17,7 +17,7 @@ void CheckServerMessage::DoCheckMatchData() {
 }
 
 void CheckServerMessage::ReadMessage(const std::string& reply) {
-    Log("message : {}", reply);
+    Log("message : {}", Excerpt(reply));
     const std::vector<std::string> fields = SplitReply(reply, ',', 3);
     m_MessageText = fields[0];
     m_MessageType = fields[1];

@@ -18,7 +18,7 @@ Routine DBDailyCup::Co_GetRanks() {
     // An earlier board may be yesterday's, and prizes are paid by it.
     m_CompleteData = m_ResievedData = false;
     Routine request = Post("GetCupRanks.php", [this](const std::string& reply) {
-        Log("{}", reply);
+        Log("{}", Excerpt(reply));
         m_TopPlayersList = ReadDailyCupBoard(reply);
         m_PlayerIsInTop = HasOwnRow(m_TopPlayersList);
         m_ResievedData = true;
@@ -30,7 +30,7 @@ Routine DBDailyCup::Co_GetRanks() {
 
 Routine DBDailyCup::Co_AddWin() {
     m_GettingData = true;
-    const auto read = [](const std::string& reply) { Log("{}", reply); };
+    const auto read = [](const std::string& reply) { Log("{}", Excerpt(reply)); };
     Routine request = Post("AddWin.php", read, {{"email", m_PlayerData.m_PlayerEmail}});
     co_await request;
     m_GettingData = false;

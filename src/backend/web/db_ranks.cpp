@@ -7,7 +7,7 @@ namespace pelmora {
 void DBRanks::GetRanks() {
     m_PlayerIsInTop = false;
     Ask(Post("GetPelmoraRanks.php", [this](const std::string& reply) {
-        Log("{}", reply);
+        Log("{}", Excerpt(reply));
         m_TopPlayersList = ReadRankBoard(reply);
         m_PlayerIsInTop = HasOwnRow(m_TopPlayersList);
     }));
@@ -15,7 +15,7 @@ void DBRanks::GetRanks() {
 
 void DBRanks::GetPlayerRank() {
     const auto read = [this](const std::string& reply) {
-        Log("player rank : {}", reply);
+        Log("player rank : {}", Excerpt(reply));
         m_PlayerRank = ReadRank(reply);
     };
     Ask(Post("GetPlayerRank.php", read, {{"email", m_PlayerData.m_PlayerEmail}}));

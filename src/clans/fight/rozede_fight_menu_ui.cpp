@@ -6,6 +6,7 @@
 #include "clans/web/db_clan_php.h"
 #include "data/data_storage.h"
 #include "data/sound_gallery.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/unicode.h"
 #include "online/client_control.h"
 #include "online/lobby/rozede_lobby.h"
@@ -159,13 +160,16 @@ void RozedeFightMenuUI::BtnGetReward() {
     RozedePlayerData& clan = m_RozedePlayerData;
     if (std::exchange(clan.m_GotReward, true)) return;
     DBClanPHP::m_Main->GetReward();
-    clan.m_PlayedWithMember = {};
-    clan.SaveData();
-
     const int coins = kRewardCoins[Result()];
-    DataStorage& storage = Shared<DataStorage>();
-    storage.Coin += coins;
-    storage.SaveData();
+    {
+        // The flag and the coins land together, so no kill can take the reward or pay it twice.
+        const Preferences::Together together(Shared<Preferences>());
+        clan.m_PlayedWithMember = {};
+        clan.SaveData();
+        DataStorage& storage = Shared<DataStorage>();
+        storage.Coin += coins;
+        storage.SaveData();
+    }
     UISystem::ShowCoinReward(coins);
     Leave();
 }

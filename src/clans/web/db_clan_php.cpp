@@ -16,7 +16,7 @@ Task<> DBClanPHP::Request(std::string script, FormFields form, ReplyReader read,
     m_GotData = false;
     if (delay > 0) co_await Seconds(delay);
     const ReplyReader logAndRead = [&read](const std::string& reply) {
-        Log("data : {}", reply);
+        Log("data : {}", Excerpt(reply));
         if (read) read(reply);
     };
     Routine request = Post(script, logAndRead, form);

@@ -34,7 +34,7 @@ void DBRanksRozede::GetRanks() {
     m_TeamIsInTop = false;
     Log("starting ROZEDE");
     Ask(Post("RozedeGetRanks.php", [this](const std::string& reply) {
-        Log("{}", reply);
+        Log("{}", Excerpt(reply));
         m_TopTeamsList = ReadClanBoard(reply);
         m_TeamIsInTop =
             std::ranges::count(m_TopTeamsList, m_RozedePlayerData.m_GroupName, &RozedeLeaderBoardData::m_GroupName) > 0;
@@ -48,7 +48,7 @@ void DBRanksRozede::GetTeamRank() {
 }
 
 void DBRanksRozede::ReadTeamRank(const std::string& reply) {
-    Log("team rank response: {}", reply);
+    Log("team rank response: {}", Excerpt(reply));
     const DataNode node = DataNode::Parse(reply, "Error parsing JSON response");
     if (node.Has("error")) return Log("Error: {}", node["error"].Text());
 

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -19,6 +20,18 @@ void WriteLog(LogLevel level, std::string_view line) {
     }
     std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(line.size()),
                  line.data());
+}
+
+std::string Excerpt(std::string_view text, std::size_t most) {
+    std::size_t end = std::min(text.size(), most);
+    // Not within a character of several bytes.
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    std::string excerpt(text.substr(0, end));
+    for (char& character : excerpt) {
+        if (character == '\n' || character == '\r') character = ' ';
+    }
+    if (end < text.size()) excerpt += fmt::format("... ({} bytes in all)", text.size());
+    return excerpt;
 }
 
 void SetLogSink(std::function<void(LogLevel, std::string_view)> sink) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -24,6 +26,10 @@ template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
     WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
+
+/// A text from outside, such as a server's reply or error, fit for one line of the log: its line breaks become blanks,
+/// and a long one is cut, whole characters at a time, with a note of its length.
+std::string Excerpt(std::string_view text, std::size_t most = 240);
 
 inline bool g_LogEveryFrame = false;
 

@@ -65,7 +65,7 @@ struct Connection::Link {
         mysql_optionsv(client, MARIADB_OPT_IO_WAIT, WaitForSocket);
         if (!mysql_real_connect(client, settings.host.c_str(), settings.user.c_str(), settings.password.c_str(),
                                 settings.name.c_str(), settings.port, nullptr, CLIENT_FOUND_ROWS)) {
-            const DatabaseError error(mysql_error(client), mysql_errno(client));
+            const DatabaseError error = DatabaseError::Reported(mysql_errno(client), mysql_error(client));
             Disconnect();
             throw error;
         }

@@ -14,6 +14,10 @@ class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(const std::string& message, unsigned code = 0) : runtime_error(message), m_Code(code) {}
 
+    /// What the client library or the server reported: in the game's words where the code is one of the usual ways to
+    /// lose the database, and otherwise its own text, cut short.
+    static DatabaseError Reported(unsigned code, std::string_view text);
+
     /// The statement would have put one value into a unique column twice.
     bool IsDuplicateKey() const;
 

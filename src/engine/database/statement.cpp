@@ -120,7 +120,7 @@ DatabaseRow::Columns Statement::ReadColumns() const {
 }
 
 void Statement::Check(bool succeeded) const {
-    if (!succeeded) throw DatabaseError(mysql_stmt_error(m_Handle.get()), mysql_stmt_errno(m_Handle.get()));
+    if (!succeeded) throw DatabaseError::Reported(mysql_stmt_errno(m_Handle.get()), mysql_stmt_error(m_Handle.get()));
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/storage/preferences.h"
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -21,7 +24,7 @@ constexpr const char* kSetUp =
 constexpr const char* kReadAll = "SELECT key, value FROM preferences";
 constexpr const char* kWriteOne = "INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)";
 
-using Value = std::variant<int, std::string>;
+using Value = std::variant<std::int64_t, std::string>;
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -46,11 +49,22 @@ void BindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
     sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+/// The store and the files that SQLite keeps beside it, which take its permissions, are the user's alone.
+void MakePrivate(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::ofstream(path, std::ios::app).close();
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        std::error_code unused;
+        fs::permissions(path + companion, fs::perms::owner_read | fs::perms::owner_write, unused);
+    }
+}
+
 }  // namespace
 
 class Preferences::Store {
 public:
     explicit Store(const std::string& path) {
+        MakePrivate(path);
         sqlite3* connection = nullptr;
         const int result = sqlite3_open(path.c_str(), &connection);
         m_Connection.reset(connection);
@@ -155,7 +169,7 @@ private:
         for (; result == SQLITE_ROW; result = sqlite3_step(rows.get())) {
             Value& value = m_Values[ColumnText(rows.get(), 0)];
             if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
-                value = sqlite3_column_int(rows.get(), 1);
+                value = sqlite3_column_int64(rows.get(), 1);
             } else {
                 value = ColumnText(rows.get(), 1);
             }
@@ -165,8 +179,8 @@ private:
 
     void Write(const std::string& key, const Value& value) {
         BindText(m_Write.get(), 1, key);
-        if (const int* number = std::get_if<int>(&value)) {
-            sqlite3_bind_int(m_Write.get(), 2, *number);
+        if (const std::int64_t* number = std::get_if<std::int64_t>(&value)) {
+            sqlite3_bind_int64(m_Write.get(), 2, *number);
         } else {
             BindText(m_Write.get(), 2, std::get<std::string>(value));
         }
@@ -195,8 +209,11 @@ Preferences::~Preferences() {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const int* value = m_Store->Find<int>(key);
-    return value ? *value : fallback;
+    const std::int64_t* value = m_Store->Find<std::int64_t>(key);
+    if (!value) return fallback;
+    if (*value >= INT_MIN && *value <= INT_MAX) return static_cast<int>(*value);
+    Log("The saved {} is {}, more than the game can hold; it reads as {}", key, *value, fallback);
+    return fallback;
 }
 
 std::string Preferences::GetText(std::string_view key, std::string_view fallback) const {
@@ -205,7 +222,7 @@ std::string Preferences::GetText(std::string_view key, std::string_view fallback
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    m_Store->Set(key, value);
+    m_Store->Set(key, std::int64_t{value});
 }
 
 void Preferences::SetText(std::string_view key, std::string_view value) {
@@ -213,7 +230,7 @@ void Preferences::SetText(std::string_view key, std::string_view value) {
 }
 
 void Preferences::Commit() {
-    m_Store->Commit();
+    if (m_Held == 0) m_Store->Commit();
 }
 
 }  // namespace engine

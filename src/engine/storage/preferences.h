@@ -27,10 +27,26 @@ public:
     /// A failed write is logged, and its keys go with the next commit.
     void Commit();
 
+    /// While one lives, Commit() only gathers: what was saved meanwhile goes to disk in one transaction, all of it or
+    /// none, when the last one ends.
+    class Together {
+    public:
+        explicit Together(Preferences& store) : m_Store(store) { ++m_Store.m_Held; }
+        ~Together() {
+            if (--m_Store.m_Held == 0) m_Store.Commit();
+        }
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+
+    private:
+        Preferences& m_Store;
+    };
+
 private:
     class Store;
     std::unique_ptr<Store> m_Store;
     std::string m_SparePath;
+    int m_Held = 0;
 };
 
 }  // namespace engine

@@ -61,6 +61,10 @@ bool VerifyPassword(std::string_view hash, std::string_view password) {
     return crypto_pwhash_str_verify(terminated.data(), text.data(), text.size()) == 0;
 }
 
+bool IsPasswordHash(std::string_view text) {
+    return text.starts_with(crypto_pwhash_STRPREFIX);
+}
+
 std::string Seal(std::string_view message, std::string_view key) {
     StartSodium();
     std::string sealed(kSealSize + message.size(), '\0');

@@ -17,6 +17,9 @@ std::string HashPassword(std::string_view password);
 /// Whether the hash was made from this password; false also when it is no hash at all. As slow as making one.
 bool VerifyPassword(std::string_view hash, std::string_view password);
 
+/// Whether the text has the form of what HashPassword makes, rather than that of a password kept as it is.
+bool IsPasswordHash(std::string_view text);
+
 /// Encrypts and authenticates a message under a key that came from RandomSecret().
 std::string Seal(std::string_view message, std::string_view key);
 

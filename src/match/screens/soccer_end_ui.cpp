@@ -1,5 +1,7 @@
 #include "match/screens/soccer_end_ui.h"
 
+#include <algorithm>
+
 #include "ads/ad_callbacks.h"
 #include "ads/rewarded_video.h"
 #include "ads/tapsell_plus_control.h"
@@ -85,7 +87,7 @@ void SoccerEndUI::PayReward() {
     const GameModes mode = m_GameplayData.m_GameMode;
     const MatchReward reward = RewardFor(mode, m_Outcome);
     if (m_Outcome == Outcome::Win) {
-        ++m_DataStorage.m_WinCount;
+        m_DataStorage.m_WinCount = std::min(m_DataStorage.m_WinCount + 1, DataStorage::kHighestCount);
         if (PaysAsOnline(mode)) Shared<Contents>().m_Achievements[achievement::kOnlineWins].AddCount();
     }
     m_CoinNum = reward.coins;

@@ -2,6 +2,7 @@
 
 #include "clans/fight/rozede_fight_menu_ui.h"
 #include "clans/hub/rozede_add_member.h"
+#include "clans/store/db_control_rozede.h"
 #include "clans/web/db_clan_php.h"
 #include "data/data_storage.h"
 #include "data/opponent_data.h"
@@ -55,6 +56,10 @@ Task<> RozedeLobby::GetInitialData() {
     }
 
     co_await Scripts().GetMyClanData();
+    // The scripts tell the clan's id but not its name, which a change of clan leaves empty; the clan's row has it.
+    if (clan.m_HasGroup && clan.m_GroupName.empty() && co_await DbControlRozede::GetGroupMembersAsync(clan.m_GroupID)) {
+        clan.SaveData();
+    }
     auto names = Scripts().GetNames(clan.m_MembersIds, clan.m_MembersNames);
     if (clan.m_InFight && clan.m_FightID > 0) {
         co_await FetchFight();

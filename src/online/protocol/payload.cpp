@@ -4,6 +4,7 @@
 
 #include "data/prelude.h"
 #include "engine/core/parse.h"
+#include "online/protocol/frame_refusals.h"
 
 namespace pelmora {
 
@@ -33,7 +34,7 @@ float Payload::Float() {
 }
 
 bool Payload::IsSound() const {
-    if (!m_Sound) LogError("Ignored: a frame with a field that is missing, unreadable or out of range");
+    if (!m_Sound) RefuseFrame("a frame with a field that is missing, unreadable or out of range");
     return m_Sound;
 }
 

@@ -17,7 +17,7 @@ public:
     /// Never infinite, never NaN.
     float Float();
 
-    /// Logs a payload that is not.
+    /// Tells of a payload that is not.
     bool IsSound() const;
 
 private:
