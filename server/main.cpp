@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include "engine/core/data_file.h"
 #include "engine/core/log.h"
@@ -15,6 +16,14 @@ namespace {
 
 constexpr int kUsualPort = 8470;
 
+/// Each connection holds one, and the usual allowance is far below what the limits let in.
+void AllowEveryDescriptor() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) engine::LogError("Descriptors stay at {}", limit.rlim_cur);
+}
+
 void Serve(int port, const std::vector<std::string>& settingsFiles) {
     ServerSettings settings;
     for (const std::string& file : settingsFiles) settings.Overlay(engine::DataNode::Load(file));
@@ -22,7 +31,7 @@ void Serve(int port, const std::vector<std::string>& settingsFiles) {
     GameServer game(settings.version);
     Monitor monitor(game);
     // Made before the scripts, so that it is still there when their last replies are handed over.
-    Transport transport(port, settings.silenceMilliseconds);
+    Transport transport(port, settings.transport);
     WebScripts scripts(settings);
 
     engine::Log("Pelmora {} is served on 127.0.0.1:{}", settings.version, port);
@@ -41,6 +50,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);
+    pelmora::server::AllowEveryDescriptor();
     try {
         pelmora::server::Serve(port, settingsFiles);
     } catch (const std::exception& error) {

@@ -29,7 +29,11 @@ void ServerSettings::Overlay(const DataNode& file) {
         } else if (name == "database") {
             database.Overlay(value);
         } else if (name == "silenceMilliseconds") {
-            silenceMilliseconds = AtLeast(1, value);
+            transport.silenceMilliseconds = AtLeast(1, value);
+        } else if (name == "connections") {
+            transport.connections = AtLeast(1, value);
+        } else if (name == "connectionsPerAddress") {
+            transport.connectionsPerAddress = AtLeast(1, value);
         } else if (name == "dailyMatches") {
             dailyMatches.clear();
             for (const DataNode& match : value.Items()) {

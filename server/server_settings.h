@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/database/connection.h"
+#include "transport/transport.h"
 
 namespace pelmora::server {
 
@@ -29,8 +30,10 @@ struct ServerSettings {
     engine::DatabaseSettings database;
     std::vector<DailyMatch> dailyMatches;  ///< one a day, in turn
     std::vector<DailyMessage> messages;    ///< likewise
-    /// A request must arrive within this time. A websocket is pinged after half of it and closed after all of it.
-    int silenceMilliseconds = 10'000;
+    /// `silenceMilliseconds`: a request must arrive within this time, and a websocket is pinged after half of it and
+    /// closed after all of it. `connections` and `connectionsPerAddress`: how many may be open, in all and from one
+    /// address.
+    TransportSettings transport;
 };
 
 }  // namespace pelmora::server

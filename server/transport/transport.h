@@ -7,13 +7,19 @@
 
 namespace pelmora::server {
 
+struct TransportSettings {
+    int silenceMilliseconds = 10'000;
+    int connections = 10'000;
+    int connectionsPerAddress = 256;
+};
+
 /// HTTP and websockets on one loopback port and one thread, which never waits for a client.
 class Transport {
 public:
     using SocketEndpoints = std::map<std::string, SocketEndpoint*, std::less<>>;
 
     /// Throws when the port cannot be had.
-    Transport(int port, int silenceMilliseconds);
+    Transport(int port, const TransportSettings& settings);
     ~Transport();
 
     /// Serves until SIGINT or SIGTERM. The endpoints are called on this thread, and never after it returns.

@@ -31,8 +31,9 @@ class RelayTest : public testing::Test {
 protected:
     using Phone = std::unique_ptr<TestClient>;
 
-    explicit RelayTest(int silenceMilliseconds = 3'600'000)
-        : m_Services(fmt::format(R"({{"version": "9.9", "silenceMilliseconds": {}}})", silenceMilliseconds)) {}
+    explicit RelayTest(int silenceMilliseconds = 3'600'000, std::string_view limits = R"("connections": 10000)")
+        : m_Services(
+              fmt::format(R"({{"version": "9.9", "silenceMilliseconds": {}, {}}})", silenceMilliseconds, limits)) {}
     void TearDown() override { m_Services.Server().Stop(); }
 
     Phone Connect(int playerId) {
@@ -159,6 +160,30 @@ TEST_F(ImpatientRelayTest, SilenceEndsOnlyThoseWhoAnswerNoPing) {
     EXPECT_EQ(mute.ReadUntil(), "");
     quiet->Send("n*fi%2");
     EXPECT_EQ(quiet->Next(), "n*fnf");
+}
+
+class CrowdedRelayTest : public RelayTest {
+protected:
+    CrowdedRelayTest() : RelayTest(3'600'000, R"("connectionsPerAddress": 3, "connections": 4)") {}
+};
+
+TEST_F(CrowdedRelayTest, ConnectionsPastTheLimitsAreRefusedAtOnceWhileThePlayersPlayOn) {
+    auto [one, two] = Match(1, 2);
+    const int port = m_Services.Server().Port();
+    const RawSocket third(port);
+    const RawSocket fromElsewhere(port, 2);
+    // The first address is full, and then the server.
+    for (const std::uint8_t host : {1, 3}) {
+        RawSocket refused(port, host);
+        EXPECT_THAT(refused.ReadUntil(), testing::StartsWith("HTTP/1.1 503")) << "from 127.0.0." << int(host);
+    }
+    EXPECT_THROW(TestClient(m_Services.GameServerUrl()), std::runtime_error);
+
+    one->Send("g*sc%1");
+    EXPECT_EQ(two->Next(), "g*sc%1");
+    one.reset();
+    EXPECT_EQ(two->Next(), "n*od");
+    const Phone again = Connect(3);
 }
 
 }  // namespace

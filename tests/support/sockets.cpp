@@ -63,7 +63,10 @@ RawSocket::RawSocket(Connected socket) : m_Socket(socket.descriptor), m_Connecte
     setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
 }
 
-RawSocket::RawSocket(int port) : RawSocket(Connected{NewSocket()}) {
+RawSocket::RawSocket(int port, std::uint8_t fromHost) : RawSocket(Connected{NewSocket()}) {
+    sockaddr_in from = Loopback(0);
+    from.sin_addr.s_addr = htonl(INADDR_LOOPBACK - 1 + fromHost);
+    bind(m_Socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
     const sockaddr_in address = Loopback(port);
     m_Connected = connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }

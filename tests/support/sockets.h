@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,8 @@ private:
 /// A plain TCP connection to loopback, for saying what no well-behaved client would.
 class RawSocket {
 public:
-    explicit RawSocket(int port);
+    /// From 127.0.0.`fromHost`.
+    explicit RawSocket(int port, std::uint8_t fromHost = 1);
     /// Takes over a socket that is already connected.
     struct Connected {
         int descriptor;
