@@ -1,6 +1,7 @@
 #include <deque>
 #include <random>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "game/game_server.h"
