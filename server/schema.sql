@@ -50,7 +50,7 @@ CREATE TABLE IF NOT EXISTS dailywins (
     INDEX board (m_Day, m_Wins DESC, m_PlayerID),
     FOREIGN KEY (m_PlayerID) REFERENCES base (m_ID) ON DELETE CASCADE
 );
--- Two phones of one account upload their own totals in turn, so only a total above the day's highest adds wins.
+-- Two phones of one account upload their own totals in turn, so only a total above the highest adds wins.
 ALTER TABLE dailywins ADD COLUMN IF NOT EXISTS m_HighestCount INT NOT NULL DEFAULT 0 INVISIBLE
     COMMENT 'the highest total uploaded that day';
 
@@ -137,15 +137,18 @@ CREATE TABLE IF NOT EXISTS fighters (
 
 DELIMITER //
 
--- No phone reports a single win: the day's wins are the rise of the uploaded total above the day's highest.
+-- No phone reports a single win: the day's wins are the rise of the uploaded total above the account's highest. A
+-- total above that highest is always a rise, so the account's rows, of earlier days too, hold the highest.
 CREATE OR REPLACE TRIGGER count_daily_wins AFTER UPDATE ON base FOR EACH ROW
-IF NEW.m_WinCount > OLD.m_WinCount THEN
-    INSERT INTO dailywins (m_Day, m_PlayerID, m_Wins, m_HighestCount)
-    VALUES (CURRENT_DATE, NEW.m_ID, NEW.m_WinCount - OLD.m_WinCount, NEW.m_WinCount)
-    ON DUPLICATE KEY UPDATE
-        m_Wins = m_Wins + GREATEST(0, NEW.m_WinCount - GREATEST(OLD.m_WinCount, m_HighestCount)),
-        m_HighestCount = GREATEST(m_HighestCount, NEW.m_WinCount);
-END IF //
+IF NEW.m_WinCount > OLD.m_WinCount THEN BEGIN
+    DECLARE highest BIGINT DEFAULT (SELECT GREATEST(OLD.m_WinCount, IFNULL(MAX(m_HighestCount), 0))
+                                    FROM dailywins WHERE m_PlayerID = NEW.m_ID);
+    IF NEW.m_WinCount > highest THEN
+        INSERT INTO dailywins (m_Day, m_PlayerID, m_Wins, m_HighestCount)
+        VALUES (CURRENT_DATE, NEW.m_ID, NEW.m_WinCount - highest, NEW.m_WinCount)
+        ON DUPLICATE KEY UPDATE m_Wins = m_Wins + NEW.m_WinCount - highest, m_HighestCount = NEW.m_WinCount;
+    END IF;
+END; END IF //
 
 CREATE OR REPLACE PROCEDURE count_on_board(level INT, wins INT, id INT, added INT)
 BEGIN

@@ -43,10 +43,16 @@ TEST_F(ScriptsTest, DailyBoardCountsTheRiseOfTodaysWins) {
     Sql().Execute("INSERT INTO dailywins VALUES (CURRENT_DATE - INTERVAL 1 DAY, @id, 40)", {{"@id", veteran}});
     EXPECT_EQ(Post("GetCupRanks.php"), "");
 
-    // Two phones of one account upload their own totals in turn: 40 and 100 are the same wins, 120 adds 20.
+    // Two phones of one account upload their own totals in turn: 40 and 100 are the same wins, 120 adds 20. Totals
+    // that another phone passed yesterday add nothing today either.
     AddPlayer("two phones");
-    const std::pair<const char*, std::vector<int>> uploads[] = {{"novice", {2, 2, 3, 1}},
-                                                                {"two phones", {40, 100, 40, 100, 40, 120}}};
+    const std::string yesterday = AddPlayer("since yesterday", 0, 100);
+    Sql().Execute(
+        "INSERT INTO dailywins (m_Day, m_PlayerID, m_Wins, m_HighestCount) "
+        "VALUES (CURRENT_DATE - INTERVAL 1 DAY, @id, 60, 100)",
+        {{"@id", yesterday}});
+    const std::pair<const char*, std::vector<int>> uploads[] = {
+        {"novice", {2, 2, 3, 1}}, {"two phones", {40, 100, 40, 100, 40, 120}}, {"since yesterday", {40, 41, 100, 101}}};
     for (const auto& [name, totals] : uploads) {
         for (const int wins : totals) {
             Sql().Execute("UPDATE base SET m_WinCount = @wins WHERE m_Name = @name",
@@ -57,7 +63,8 @@ TEST_F(ScriptsTest, DailyBoardCountsTheRiseOfTodaysWins) {
     Post("AddWin.php", {{"email", "veteran@x"}});
     EXPECT_EQ(Post("GetCupRanks.php"), R"({"name":"two phones","email":"two phones@x","wins":120}|)"
                                        R"({"name":"novice","email":"novice@x","wins":3}|)"
-                                       R"({"name":"veteran","email":"veteran@x","wins":2})");
+                                       R"({"name":"veteran","email":"veteran@x","wins":2}|)"
+                                       R"({"name":"since yesterday","email":"since yesterday@x","wins":1})");
 }
 
 /// Every account's place as the board's order has it, counted over the whole table.
