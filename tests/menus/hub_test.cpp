@@ -184,10 +184,13 @@ TEST_F(HubTest, AScreenOpenedWhileTheHubWaitsForTheServerIsNotLeftBehind) {
     EXPECT_FALSE(m_Driver->IsShown("AchievementsUI") || m_Driver->IsShown("MainMenuUI"));
 }
 
-TEST_F(HubTest, TheShopsDailyRewardCardLeadsToTheHubThatOffersIt) {
+TEST_F(HubTest, TheShopsDailyRewardCardOnlySaysThatTheHubOffersIt) {
     StartAsRegular();
-    for (const char* button : {"ShowCoinShopUI:1", "BtnEarn:0"}) Tap(button);
-    EXPECT_EQ(m_Driver->Screens(), Names{"MainMenuUI"});
+    Tap("ShowCoinShopUI:1");
+    EXPECT_TRUE(m_Driver->Shows(Shared<Localization>().Text("shop.daily")));
+    EXPECT_FALSE(m_Driver->CanTap("BtnEarn:0"));
+    Tap("BtnEarn:1");
+    EXPECT_TRUE(m_Driver->IsShown("AchievementsUI"));
 }
 
 TEST_F(HubTest, EverySmallButtonCarriesItsEnglishTitleUnderThePersianOne) {

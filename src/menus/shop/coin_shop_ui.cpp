@@ -75,7 +75,6 @@ void CoinShopUI::HandleGetFreeCoin() {
 }
 
 void CoinShopUI::BtnEarn(int way) {
-    // The day's reward is offered by the hub alone, so that way leads there.
     if (way == kAchievements) {
         UISystem::ShowUI("AchievementsUI");
     } else {

@@ -43,7 +43,12 @@ Widget AddWay(CoinShopUI& ui, Widget row, const WayCard& card, std::string_view 
     AddExhibit(poster, FindPicture(card.picture), 160).Icon(prize, 96).Overlay().At(Anchor::BottomEnd).Margin(-28);
     const Widget paper = poster.Panel(Surface::Paper).Size(kFill, 116).Padding(16, 10, 16, 14);
     paper.Sentence(fmt::format("shop.{}-hint", card.id), 25).Tint(theme::kInk);
-    poster.Button(ON_TAP(ui, BtnEarn, static_cast<int>(card.way)), Style::Main, "shop.go").MinSize(0, 0).Width(kFill);
+    // The day's reward is offered by the hub alone; its card only says so.
+    if (card.way != CoinShopUI::kDailyReward) {
+        poster.Button(ON_TAP(ui, BtnEarn, static_cast<int>(card.way)), Style::Main, "shop.go")
+            .MinSize(0, 0)
+            .Width(kFill);
+    }
     return poster;
 }
 

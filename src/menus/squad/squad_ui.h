@@ -46,7 +46,6 @@ public:
     void PurchaseSoccerPanelPlayer();
     void BtnBack();
     void BtnExit();
-    /// What of each catalogue list the player owns.
 
     bool SelectPlayer(int number, int secondNumber = 0);
     bool SelectKit(int number, int secondNumber = 0);
