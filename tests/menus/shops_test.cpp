@@ -275,7 +275,7 @@ TEST_F(ShopsTest, EveryWayThroughTheShopEndsAtOneHub) {
         {"BtnStore", "BtnClose"},
         {"BtnStore", "BtnKits", "ShowCoinShopUI:0", "BtnClose"},
         {"BtnStore", "BtnKit:3", "BtnClick:no", "BtnExit"},
-        {"BtnStadium", "ShowCoinShopUI:1", "BtnEarn:0"},
+        {"BtnStadium", "ShowCoinShopUI:1", "BtnEarn:4"},
         {"BtnStadium", "ShowCoinShopUI:1", "BtnEarn:1", "BtnClose", "BtnClose"},
         {"ShowCoinShopUI:1", "BtnEarn:2", "BtnExitRewardsPanel"},
         {"ShowCoinShopUI:0", "BtnEarn:5"},

@@ -106,7 +106,9 @@ TEST_F(ServicesScriptTest, ServicesStartedInTheBackgroundOfAScriptStopOnEitherSi
         const int serving = std::stoi(FileText(m_Home + "/serve.pid"));
         kill(serving, signal);
         EXPECT_TRUE(Eventually([&] { return !run.IsRunning(); })) << signal;
-        EXPECT_FALSE(DatabaseRuns()) << signal;
+        // A signal that comes before the script has set its trap ends it at once; the supervisor then stops the
+        // services as soon as it finds their last user gone.
+        EXPECT_TRUE(Eventually([&] { return !DatabaseRuns(); })) << signal;
         std::filesystem::remove(m_Home + "/serve.log");
     }
 }
