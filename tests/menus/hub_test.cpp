@@ -193,6 +193,27 @@ TEST_F(HubTest, TheShopsDailyRewardCardOnlySaysThatTheHubOffersIt) {
     EXPECT_TRUE(m_Driver->IsShown("AchievementsUI"));
 }
 
+// A player who comes back to the hub taps where its buttons stand, while the new hub's rows still slide in.
+TEST_F(HubTest, AButtonOfAHubThatIsStillArrivingTakesATapWhereItWillRest) {
+    StartAsRegular();
+    Tap("BtnStore");
+    Tap("BtnClose");
+    m_Driver->Wait(kSettle);
+    const auto elements = m_Driver->Elements();
+    const auto shop = std::ranges::find(elements, std::string("BtnStore"), &Driver::VisibleElement::name);
+    ASSERT_NE(shop, elements.end());
+    const Vec2 resting = shop->rect.Centre();
+
+    Tap("BtnStore");
+    m_Driver->Tap("BtnClose");
+    m_Driver->Frame();
+    m_Driver->Touch(kMousePointer, resting);
+    m_Driver->Frame();
+    m_Driver->Lift(kMousePointer);
+    m_Driver->Frame();
+    EXPECT_TRUE(m_Driver->IsShown("CoinShopUI"));
+}
+
 TEST_F(HubTest, EverySmallButtonCarriesItsEnglishTitleUnderThePersianOne) {
     StartAsRegular();
     m_Driver->Wait(kSettle);

@@ -55,7 +55,9 @@ void Element::Draw(const DrawContext& parent, float pixelsPerUnit) {
 
 Element* Element::HitTest(const Affine& parentToScreen, Vec2 pixel) {
     const Look look = CurrentLook();
-    const Affine toScreen = parentToScreen * OwnTransform(look);
+    Affine own = OwnTransform(look);
+    own.origin += arrivalShift;
+    const Affine toScreen = parentToScreen * own;
     if (toScreen.Bounds({Vec2(0), Vec2(1)}).Empty()) return nullptr;
     const Vec2 point = toScreen.Inverse()(pixel);
     if (clips && !Box().Contains(point)) return nullptr;

@@ -18,6 +18,9 @@ public:
     bool clips = false;
     /// Keeps pointers from reaching what lies behind.
     bool blocksPointer = false;
+    /// How far, in its parent's units, an entrance has still to carry the element. A pointer finds it where it will
+    /// come to rest, so that a player who taps a button of a screen that is still arriving is not ignored.
+    Vec2 arrivalShift{0};
 
     /// As last laid out.
     Vec2 Size() const { return m_Size; }

@@ -62,8 +62,9 @@ void UIAnimation_GrowIn::OnFirstFrame() {
 
 void UIAnimation_MoveIn::OnFirstFrame() {
     const auto move = [this, end = Owner().position](float progress) {
-        Owner().position =
-            end + m_Offset * (progress < 1 ? 1 - Clamp01(Shared<UIData>().m_AnimInCurve_1(progress)) : 0);
+        const Vec3 shift = m_Offset * (progress < 1 ? 1 - Clamp01(Shared<UIData>().m_AnimInCurve_1(progress)) : 0);
+        Owner().position = end + shift;
+        if (auto* element = Owner().Get<Element>()) element->arrivalShift = -Vec2(shift);
     };
     Run(Tween(m_AnimSpeed, move, RealDeltaTime));
 }
