@@ -21,7 +21,7 @@ protected:
         fs::create_symlink(fs::read_symlink("/proc/self/exe").parent_path() / "pelmora-server",
                            m_Home + "/pelmora-server");
         std::ofstream(m_Home + "/pelmora")
-            << "#!/bin/sh\necho \"playing $*\"\nexec setpriv --pdeathsig KILL sleep 600\n";
+            << "#!/bin/sh\nexec setpriv --pdeathsig KILL sh -c 'echo \"playing $*\"; exec sleep 600' play \"$@\"\n";
         fs::permissions(m_Home + "/pelmora", fs::perms::owner_all);
     }
 
@@ -89,12 +89,28 @@ TEST_F(ServicesScriptTest, GameStartsOfflineWhenTheServicesCannot) {
     EXPECT_THAT(Output("alone"), AllOf(testing::HasSubstr("offline"), Not(testing::HasSubstr("--settings"))));
 }
 
+/// The script in the background of another outlives that one's end, so an assertion that ends the test early stops
+/// it here.
+class EndsWithTheTest {
+public:
+    explicit EndsWithTheTest(std::string pidFile) : m_PidFile(std::move(pidFile)) {}
+    ~EndsWithTheTest() {
+        if (const std::string id = FileText(m_PidFile); !id.empty()) kill(std::stoi(id), SIGTERM);
+        fs::remove(m_PidFile);
+    }
+    int Id() const { return std::stoi(FileText(m_PidFile)); }
+
+private:
+    std::string m_PidFile;
+};
+
 TEST_F(ServicesScriptTest, ServicesStartedInTheBackgroundOfAScriptStopOnEitherSignal) {
     std::ofstream(m_Home + "/serve.sh") << R"(set -euo pipefail; ROOT=$1; cd "$ROOT"
         source tools/scripts/setup.sh; source tools/scripts/services.sh; heed_interrupts "$0" "$@"; serve "$2")";
     for (const int signal : {SIGINT, SIGTERM}) {
         // A script without job control starts its background commands with SIGINT ignored.
         const std::string script = R"(bash "$0" "$@" & echo "$!" >"${0%.sh}.pid"; wait)";
+        const EndsWithTheTest serving{m_Home + "/serve.pid"};
         ChildProcess run({"env", "XDG_DATA_HOME=" + m_Data, "bash", "-c", script, m_Home + "/serve.sh", SourcePath(""),
                           m_Home + "/pelmora-server"},
                          m_Home + "/serve.log");
@@ -103,12 +119,12 @@ TEST_F(ServicesScriptTest, ServicesStartedInTheBackgroundOfAScriptStopOnEitherSi
         })) << FileText(m_Home + "/serve.log");
         ASSERT_TRUE(DatabaseRuns());
 
-        const int serving = std::stoi(FileText(m_Home + "/serve.pid"));
-        kill(serving, signal);
-        EXPECT_TRUE(Eventually([&] { return !run.IsRunning(); })) << signal;
+        kill(serving.Id(), signal);
+        EXPECT_TRUE(Eventually([&] { return !run.IsRunning(); }))
+            << signal << FileText(m_Home + "/serve.log") << FileText(m_Services + "/services.log");
         // A signal that comes before the script has set its trap ends it at once; the supervisor then stops the
         // services as soon as it finds their last user gone.
-        EXPECT_TRUE(Eventually([&] { return !DatabaseRuns(); })) << signal;
+        EXPECT_TRUE(Eventually([&] { return !DatabaseRuns(); })) << signal << FileText(m_Services + "/services.log");
         std::filesystem::remove(m_Home + "/serve.log");
     }
 }

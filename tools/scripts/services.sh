@@ -46,12 +46,21 @@ leave_services() {
 
 # Runs a command as a user of the services. A signal to this script ends the command too.
 use_services() {
+    local command='' stopping='' status=0
+    trap 'stopping=1' INT TERM HUP
     "$@" <&0 {services_users}>&- &
-    local command=$! status=0
-    trap 'kill "$command" 2>/dev/null || true' INT TERM HUP
+    command=$!
+    # A signal ends the wait early. One sent to the command between its fork and its exec is lost to the copy of
+    # this shell that it still is, so the signal is repeated until the command has gone.
+    while kill -0 "$command" 2>/dev/null; do
+        if [[ -n $stopping ]]; then
+            kill "$command" 2>/dev/null || true
+            sleep 0.05
+        else
+            wait "$command" || true
+        fi
+    done
     wait "$command" || status=$?
-    # A signal ends the wait early.
-    while kill -0 "$command" 2>/dev/null; do wait "$command" && status=0 || status=$?; done
     leave_services || true
     return $status
 }

@@ -8,6 +8,7 @@ SERVER=$2
 USUAL_DATABASE_PORT=3306
 USUAL_SERVER_PORT=8470
 START_SECONDS=20
+START_ATTEMPTS=3
 RESTART_SECONDS=2
 cd "$1"
 
@@ -42,12 +43,35 @@ start_server() {
 
 is_running() { kill -0 "$1" 2>/dev/null; }
 
+stop_child() {
+    kill "$1" 2>/dev/null && kill -CONT "$1" 2>/dev/null || true
+    wait "$1" || true
+}
+
+# Another program may bind a port between free_port's test and the service's own bind, as when several users of
+# the machine start their services at once. A service that fails to start is tried again on a port the system picks.
+start_services() {
+    local attempt
+    for ((attempt = 1; attempt <= START_ATTEMPTS; attempt++)); do
+        "$DATABASE" prepare . "$database_port" "$server_port" >&2 {supervisor}>&- {users}>&-
+        if [[ -z ${database:-} ]] && ! start_database; then
+            stop_child "$database"
+            database=
+            database_port=$(free_port 0)
+        elif ! start_server; then
+            stop_child "$server"
+            server=
+            server_port=$(free_port 0)
+        else
+            return 0
+        fi
+    done
+    return 1
+}
+
 stop() {
     local child
-    for child in ${server:-} ${database:-}; do
-        kill "$child" 2>/dev/null && kill -CONT "$child" 2>/dev/null || true
-        wait "$child" || true
-    done
+    for child in ${server:-} ${database:-}; do stop_child "$child"; done
     # Before the users' lock goes, so that a newcomer who waits for that one finds no supervisor.
     flock --unlock "$supervisor"
 }
@@ -60,9 +84,7 @@ flock --wait "$START_SECONDS" "$children"
 
 database_port=$(free_port $USUAL_DATABASE_PORT)
 server_port=$(free_port $USUAL_SERVER_PORT)
-"$DATABASE" prepare . "$database_port" "$server_port" >&2 {supervisor}>&- {users}>&-
-start_database
-start_server
+start_services
 echo ready
 
 until flock --wait "$RESTART_SECONDS" "$users" {supervisor}>&-; do
