@@ -16,7 +16,7 @@ namespace pelmora::test {
 namespace {
 
 constexpr double kMostScreens = 2, kMostCopies = 2;
-constexpr int kFrames = 6, kCostliest = 3;
+constexpr int kFrames = 6, kCostliest = 3, kFramesToSettle = 30;
 /// Long enough for a screen's entrance to be over.
 constexpr float kSettlingSeconds = 1.5f;
 
@@ -28,19 +28,21 @@ struct ScreenCost {
 
 ScreenCost MeasureShown(Driver& driver, const std::string& name) {
     driver.Wait(kSettlingSeconds);
-    // Still layers are drawn into their picture once they have held still for a frame.
-    for (int frame = 0; frame < 2; ++frame) {
+    // Before the frames that settle, since it composes a frame of its own.
+    AgainstACopy cost(driver.TheGame());
+    // Still layers are drawn into their pictures once they have held still for a few frames drawn, and one picture
+    // is made a frame; waiting draws none.
+    for (int frame = 0; frame < kFramesToSettle; ++frame) {
         driver.Frame();
         driver.TheGame().Present();
     }
-    AgainstACopy cost(driver.TheGame());
     DrawList::Fill most;
     for (int frame = 0; frame < kFrames; ++frame) {
         cost.Measure([&] {
             driver.Frame();
             driver.TheGame().Present();
         });
-        const DrawList::Fill fill = driver.TheGame().Compose().Area();
+        const DrawList::Fill fill = driver.TheGame().Composed().Area();
         if (fill.solid + fill.blended > most.solid + most.blended) most = fill;
     }
     const float screen = ScreenSize().x * ScreenSize().y;

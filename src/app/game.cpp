@@ -58,9 +58,13 @@ void Game::Tick(float seconds) {
 
 const DrawList& Game::Compose() {
     m_DrawList.Reset(ScreenSize());
+    // The world moves with its view, but the screens over it mostly hold still.
+    m_DrawList.FollowMotion(false);
     Camera::DrawWorld(m_DrawList);
+    m_DrawList.FollowMotion(true);
     Shared<CanvasSystem>().Draw(m_DrawList);
-    return m_DrawList;
+    m_Composed = &m_Settled.Apply(m_DrawList, Shared<Renderer>().CanBlendPremultiplied());
+    return *m_Composed;
 }
 
 void Game::Present() {

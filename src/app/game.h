@@ -6,6 +6,7 @@
 
 #include "data/prelude.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/settled_frame.h"
 #include "engine/storage/folder_lock.h"
 
 namespace pelmora {
@@ -30,13 +31,17 @@ public:
     void Tick(float seconds);
     void Present();
     Bitmap Capture();
-    /// The current picture, not yet drawn.
+    /// The current picture, not yet drawn. Composing tells what moved since the last time, so it is done once a frame.
     const DrawList& Compose();
+    /// The picture composed last.
+    const DrawList& Composed() const { return *m_Composed; }
 
 private:
     FolderLock m_Lock;
     SharedScope m_Scope;
     DrawList m_DrawList;
+    SettledFrame m_Settled;
+    const DrawList* m_Composed = &m_DrawList;
 };
 
 }  // namespace pelmora

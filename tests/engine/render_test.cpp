@@ -7,6 +7,7 @@
 #include "engine/render/picture_pages.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/settled_frame.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/still_layers.h"
 #include "support/captured_log.h"
@@ -148,6 +149,86 @@ TEST_F(RenderTest, StillLayersAreDrawnOnceIntoAPictureThatMovesWithTheViewAndLoo
     layers.squareColor = Color::Hex(0x0000ff);
     EXPECT_FALSE(shown({150, 45})) << "a change is drawn at once";
     EXPECT_TRUE(shown({150, 45}));
+}
+
+TEST_F(RenderTest, AQuadThatMovedIsBatchedApartFromThoseThatHeldStill) {
+    Texture& white = *FindPicture("ui/white")->texture;
+    DrawList list;
+    list.FollowMotion(true);
+    const auto frame = [&](float x) {
+        list.Reset({400, 100});
+        for (const float at : {50.f, x, 250.f}) list.Add(white, {}, Rect::Around({at, 50}, Vec2(20)), {}, kWhite);
+        return list.Batches().size();
+    };
+    EXPECT_EQ(frame(150), 1) << "the first frame has nothing to hold still beside";
+    EXPECT_EQ(frame(150), 1);
+    EXPECT_EQ(frame(160), 2);
+    EXPECT_TRUE(list.Batches().back().moving);
+    EXPECT_EQ(frame(160), 1);
+}
+
+/// Grass, a glow over it that holds still, a block that crosses it, and layers over all that hold still.
+class LayeredFrame {
+public:
+    explicit LayeredFrame(bool followsMotion) { m_List.FollowMotion(followsMotion); }
+
+    float squareX = 100;
+    Color topColor = kWhite.WithAlpha(0.5f);
+
+    const DrawList& Compose() {
+        Texture& white = *FindPicture("ui/white")->texture;
+        Texture& glow = *FindPicture("ui/glow")->texture;
+        m_List.Reset(kSize);
+        m_List.Add(white, {}, {Vec2(0), kSize}, {}, Color::Hex(0x208030));
+        m_List.Add(glow, {}, Rect::Around({60, 60}, Vec2(150)), {}, Color::Hex(0xffe080));
+        // Large enough to be drawn without a texture, so that it never joins the glows' batches.
+        m_List.Add(white, {}, Rect::Around({squareX, 60}, {80, 40}), {}, Color::Hex(0xff0000));
+        m_List.Add(glow, {}, Rect::Around({140, 70}, Vec2(90)), {}, kWhite.WithAlpha(0.7f));
+        m_List.Add(glow, {}, Rect::Around({150, 60}, Vec2(80)), {}, Color::Hex(0x4080ff, 0.8f));
+        m_List.Add(white, {}, Rect::Around({150, 70}, Vec2(60, 30)), {}, topColor);
+        return m_List;
+    }
+
+private:
+    static constexpr Vec2 kSize{200, 120};
+    DrawList m_List;
+};
+
+/// The largest difference of any channel of any pixel.
+int MostDifference(const Bitmap& one, const Bitmap& other) {
+    int most = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i)
+        most = std::max(most, std::abs(one.pixels[i] - other.pixels[i]));
+    return most;
+}
+
+TEST_F(RenderTest, ASettledFrameDrawsItsStillRunsFromPicturesAndLooksAsTheFrameDoes) {
+    Renderer& renderer = Shared<Renderer>();
+    renderer.Capture(LayeredFrame(false).Compose(), kClear);
+    ASSERT_TRUE(renderer.CanBlendPremultiplied());
+    for (const bool followsMotion : {true, false}) {
+        LayeredFrame layers(followsMotion);
+        SettledFrame settled;
+        // Whether the frame was drawn in fewer pixels.
+        const auto shown = [&] {
+            const DrawList& frame = layers.Compose();
+            const DrawList& drawn = settled.Apply(frame, true);
+            // Blending in a picture of its own first rounds apart by a step at most.
+            EXPECT_LE(MostDifference(renderer.Capture(drawn, kClear), renderer.Capture(frame, kClear)), 1);
+            const auto pixels = [](const DrawList& list) { return list.Area().solid + list.Area().blended; };
+            layers.squareX = layers.squareX == 100 ? 103 : 100;
+            return settled.BakedRuns() > 0 && pixels(drawn) < pixels(frame);
+        };
+        constexpr int kSettling = 20;
+        for (int frame = 0; frame < kSettling; ++frame) EXPECT_FALSE(shown()) << "until the layers have held still";
+        // One picture is made a frame: under the block, and over it.
+        for (int frame = 0; frame < 2; ++frame) EXPECT_TRUE(shown()) << followsMotion;
+        EXPECT_EQ(settled.BakedRuns(), 2) << followsMotion;
+        layers.topColor = Color::Hex(0x00ff00, 0.5f);
+        // The frame after the change batches the changed quad anew.
+        for (int frame = 0; frame < kSettling + 1; ++frame) shown();
+        EXPECT_TRUE(shown() && settled.BakedRuns() == 2) << followsMotion;
+    }
 }
 
 TEST_F(RenderTest, APictureDrawnFromAListIsDrawnAgainWhenTheGraphicsDriverLosesIt) {

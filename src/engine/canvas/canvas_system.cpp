@@ -30,6 +30,7 @@ void CanvasSystem::LayOut() {
 void CanvasSystem::Draw(DrawList& list) {
     LayOut();
     for (Canvas* canvas : Shown()) {
+        list.Seal();
         const Affine toPixels = canvas->UnitsToPixels();
         Guarded(*canvas, [&] { canvas->Draw({list, toPixels, toPixels}, canvas->PixelsPerUnit()); });
     }

@@ -66,6 +66,7 @@ struct Rect {
     static Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2.f, centre + size / 2.f}; }
 
     Vec2 Size() const { return max - min; }
+    float Area() const { return (max.x - min.x) * (max.y - min.y); }
     Vec2 Centre() const { return (min + max) / 2.f; }
     bool Empty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }

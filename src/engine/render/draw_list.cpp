@@ -39,10 +39,6 @@ struct Cells {
     }
 };
 
-float AreaOf(const Rect& rect) {
-    return rect.Size().x * rect.Size().y;
-}
-
 /// Of a convex quad, in the order round it.
 float AreaOf(const std::array<DrawList::Corner, 4>& corners) {
     float twice = 0;
@@ -65,7 +61,13 @@ bool IsSolidBox(const std::array<DrawList::Corner, 4>& corners) {
 
 void DrawList::Reset(Vec2 size) {
     Shared<PicturePages>().NextList();
-    m_Used = 0;
+    Clear(size);
+    std::swap(m_Placed, m_PlacedBefore);
+    m_Placed.clear();
+}
+
+void DrawList::Clear(Vec2 size) {
+    m_Used = m_Sealed = 0;
     m_Covered = false;
     m_Size = size;
     m_Clip = {Vec2(0), size};
@@ -92,13 +94,13 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
     // Nothing that is hidden altogether needs drawing. Less than half a pixel's gap uncovers no pixel's centre.
     const bool fillsAll = glm::all(glm::greaterThan(visible.Size(), m_Size - 0.4f));
     if (fillsAll && texture.opaque && IsSolidBox(corners)) {
-        m_Used = 0;
+        m_Used = m_Sealed = 0;
         m_Covered = true;
     }
 
     Texture* source = &texture;
     Vec2 uvOrigin(0), uvScale(1);
-    if (texture.sharesPage && !(texture.plain && AreaOf(visible) > kLargeShare * m_Size.x * m_Size.y)) {
+    if (texture.sharesPage && !(texture.plain && visible.Area() > kLargeShare * m_Size.x * m_Size.y)) {
         const auto& [page, corner] = Shared<PicturePages>().PlaceOf(texture);
         const Vec2 pageSize(page->width, page->height);
         source = page;
@@ -107,21 +109,49 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
     }
     source->wanted = true;
 
-    Batch& batch = BatchFor(*source, visible);
+    Batch& batch = BatchFor(*source, visible, m_FollowsMotion && Moved(texture, corners));
     // A turned quad is counted by the share of its bounds that lies in sight.
-    batch.area += AreaOf(corners) * AreaOf(visible) / std::max(AreaOf(bounds), 1e-6f);
+    batch.area += AreaOf(corners) * visible.Area() / std::max(bounds.Area(), 1e-6f);
     auto& vertices = batch.vertices;
     for (const auto& [position, uv, color] : corners) {
         vertices.push_back({{position.x, m_Size.y - position.y}, uvOrigin + uv * uvScale, ToBytes(color)});
     }
 }
 
+void DrawList::Append(const DrawList& from, const Batch& batch, Vec2 corner) {
+    if (m_Used == m_Batches.size()) m_Batches.emplace_back();
+    Batch& copy = m_Batches[m_Used++];
+    copy.texture = batch.texture;
+    copy.clip = {batch.clip.min - corner, batch.clip.max - corner};
+    copy.coverage = batch.coverage;
+    copy.area = batch.area;
+    copy.moving = batch.moving;
+    // Vertices count from the top left.
+    const Vec2 shift(-corner.x, corner.y + m_Size.y - from.m_Size.y);
+    copy.vertices.assign(batch.vertices.begin(), batch.vertices.end());
+    for (Vertex& vertex : copy.vertices) vertex.position += shift;
+    if (m_Used == 1 && &batch == from.m_Batches.data() && corner == Vec2(0) && m_Size == from.m_Size) {
+        m_Covered = from.m_Covered;
+    }
+}
+
+bool DrawList::Moved(const Texture& texture, const std::array<Corner, 4>& corners) {
+    const std::size_t turn = m_Placed.size();
+    m_Placed.push_back({&texture, corners});
+    if (turn >= m_PlacedBefore.size()) return true;
+    const Placed& then = m_PlacedBefore[turn];
+    return then.texture != &texture ||
+           !std::ranges::equal(then.corners, corners, [](const Corner& one, const Corner& other) {
+               return one.position == other.position && one.uv == other.uv && one.color == other.color;
+           });
+}
+
 // A quad may join an earlier batch of its texture as long as nothing drawn since lies under it.
-DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible) {
+DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible, bool moving) {
     const Cells cells(visible, m_Size);
-    for (std::size_t i = m_Used; i-- > 0;) {
+    for (std::size_t i = m_Used; i-- > m_Sealed;) {
         Batch& batch = m_Batches[i];
-        if (batch.texture == &texture && batch.clip == m_Clip) {
+        if (batch.texture == &texture && batch.clip == m_Clip && batch.moving == moving) {
             cells.AddTo(batch.coverage);
             return batch;
         }
@@ -135,6 +165,7 @@ DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible) {
     batch.vertices.clear();
     batch.coverage = {};
     batch.area = 0;
+    batch.moving = moving;
     cells.AddTo(batch.coverage);
     return batch;
 }
@@ -146,6 +177,13 @@ Drawing::Drawing(DrawList drawn, Color behind) : list(std::move(drawn)), backgro
 bool DrawList::Batch::IsSolid() const {
     return texture->opaque &&
            std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color[3] == 255; });
+}
+
+bool DrawList::Batch::DrawsAs(const Batch& other) const {
+    return texture == other.texture && clip == other.clip &&
+           std::ranges::equal(vertices, other.vertices, [](const Vertex& one, const Vertex& another) {
+               return one.position == another.position && one.uv == another.uv && one.color == another.color;
+           });
 }
 
 DrawList::Fill DrawList::Area() const {

@@ -31,9 +31,13 @@ public:
         std::vector<Vertex> vertices;  ///< four to a quad
         Coverage coverage{};
         float area = 0;  ///< pixels covered, counted once for each quad that covers them
+        /// Holds quads that were not drawn so in the list's last frame.
+        bool moving = false;
 
         /// Whether the batch may be drawn without blending: opaque pictures at full strength.
         bool IsSolid() const;
+        /// Whether the two draw the same pixels, given that their textures hold what they did.
+        bool DrawsAs(const Batch& other) const;
     };
 
     /// Pixels drawn a frame, with and without blending.
@@ -42,7 +46,18 @@ public:
     };
 
     void Reset(Vec2 size);
+    /// Empties the list for batches of others, without beginning a frame of the shared picture pages.
+    void Clear(Vec2 size);
     Vec2 Size() const { return m_Size; }
+
+    /// While it follows motion, a quad that the last frame did not draw so joins no batch of those that it did, so
+    /// that what holds still is batched apart from what moves. A quad is matched with the one that was added in the
+    /// same turn then, counting only turns that were followed.
+    void FollowMotion(bool follow) { m_FollowsMotion = follow; }
+
+    /// Quads added from now on join none of the batches before. Layers that change apart, such as the world and each
+    /// screen over it, then change apart in the list too.
+    void Seal() { m_Sealed = m_Used; }
 
     const Rect& Clip() const { return m_Clip; }
     void SetClip(const Rect& clip) { m_Clip = clip; }
@@ -54,19 +69,31 @@ public:
     /// Any four corners, in order round the quad.
     void Add(Texture& texture, const std::array<Corner, 4>& corners);
 
+    /// A batch of another list as it is, joining none of this one's. `corner` is where this list's bottom left lies
+    /// in the other's pixels.
+    void Append(const DrawList& from, const Batch& batch, Vec2 corner);
+
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_Used}; }
     Fill Area() const;
     /// Whether the first batch begins with an opaque quad over the whole picture, so that nothing shows through it.
     bool IsCovered() const { return m_Covered; }
 
 private:
-    Batch& BatchFor(Texture& texture, const Rect& visible);
+    struct Placed {
+        const Texture* texture;
+        std::array<Corner, 4> corners;
+    };
+
+    Batch& BatchFor(Texture& texture, const Rect& visible, bool moving);
+    bool Moved(const Texture& texture, const std::array<Corner, 4>& corners);
 
     std::vector<Batch> m_Batches;
-    std::size_t m_Used = 0;
+    std::size_t m_Used = 0, m_Sealed = 0;
     Vec2 m_Size{0};
     Rect m_Clip;
     bool m_Covered = false;
+    bool m_FollowsMotion = false;
+    std::vector<Placed> m_Placed, m_PlacedBefore;
 };
 
 /// A draw list that a texture shows, with what it draws from.

@@ -106,6 +106,17 @@ void Renderer::Open(const char* title, Vec2 size, unsigned flags) {
     m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!m_Renderer) Fail("cannot draw");
     m_Uploader.emplace(m_Renderer);
+    FindPremultipliedBlending();
+}
+
+void Renderer::FindPremultipliedBlending() {
+    m_PremultipliedBlending =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_Texture* probe = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    m_CanBlendPremultiplied =
+        probe && SDL_SetTextureBlendMode(probe, static_cast<SDL_BlendMode>(m_PremultipliedBlending)) == 0;
+    if (probe) SDL_DestroyTexture(probe);
 }
 
 void Renderer::ToggleFullScreen() {
@@ -213,7 +224,9 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 size) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) m_QuadIndices.push_back(first + corner);
     }
 
-    const SDL_BlendMode blending = batch.IsSolid() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blending = batch.IsSolid()                ? SDL_BLENDMODE_NONE
+                                   : batch.texture->premultiplied ? static_cast<SDL_BlendMode>(m_PremultipliedBlending)
+                                                                  : SDL_BLENDMODE_BLEND;
     texture ? SDL_SetTextureBlendMode(texture, blending) : SDL_SetRenderDrawBlendMode(m_Renderer, blending);
     const glm::ivec2 low(glm::round(batch.clip.min)), high(glm::round(batch.clip.max));
     const SDL_Rect clip{low.x, static_cast<int>(size.y) - high.y, high.x - low.x, high.y - low.y};

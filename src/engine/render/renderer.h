@@ -41,6 +41,9 @@ public:
     /// The graphics driver has lost what was drawn into textures, which are drawn again when next shown.
     void LoseDrawnTextures();
 
+    /// Whether textures whose colours are multiplied by their alpha can be drawn; known once drawing has begun.
+    bool CanBlendPremultiplied() const { return m_CanBlendPremultiplied; }
+
     /// How many textures that stay only while they are shown are in memory.
     int TransientTextures() const;
     /// Whether the texture is in the graphics card's memory.
@@ -57,6 +60,7 @@ private:
     SDL_Texture* Upload(Texture& texture);
     void ReleaseUnused(const DrawList& next);
     void LetGoOfDestroyed();
+    void FindPremultipliedBlending();
 
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
@@ -67,6 +71,8 @@ private:
     FilesReadAhead m_FilesAhead;
     std::vector<int> m_QuadIndices;
     std::uint64_t m_Frame = 0;
+    int m_PremultipliedBlending = 0;
+    bool m_CanBlendPremultiplied = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
     /// Drawn by the renderer in place of files or patches.
     std::shared_ptr<const Drawing> drawing;
     bool opaque = false;
+    /// Its colours are multiplied by its alpha, as drawing onto a clear texture leaves them.
+    bool premultiplied = false;
     /// Opaque, in colours that 16 bits a pixel hold exactly, so the card may keep it in half the memory.
     bool rgb565 = false;
     /// White all over, so a large quad can do without it.
