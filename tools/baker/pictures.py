@@ -86,6 +86,36 @@ def is_hollow(drawing, image):
     return middle.width > 0 and middle.height > 0 and middle.getextrema()[1] == 0
 
 
+def taper_of(drawing, image):
+    """The shares of the width at the top and at the bottom of the narrowest trapezoid, upright about the middle,
+    that holds every pixel that is not clear, when it saves a fifth of the picture or more; else None. A cone of
+    light is drawn in that shape and not as its whole rectangle."""
+    if any(drawing.border) or image.width < 16 or image.height < 16 or image.getchannel("A").getextrema()[0] == 255:
+        return None
+    alpha, middle = image.getchannel("A"), image.width / 2
+    points = []
+    for row in range(image.height):
+        used = alpha.crop((0, row, image.width, row + 1)).getbbox()
+        if used:
+            points.append((row / (image.height - 1), max(middle - used[0], used[2] - middle) + 1))
+    # Each edge of the points' upper hull gives a line above them all; the best one is among them.
+    hull = []
+    for point in points:
+        while len(hull) >= 2 and ((hull[-1][0] - hull[-2][0]) * (point[1] - hull[-2][1]) -
+                                  (hull[-1][1] - hull[-2][1]) * (point[0] - hull[-2][0])) >= 0:
+            hull.pop()
+        hull.append(point)
+    best = None
+    for (t1, h1), (t2, h2) in zip(hull, hull[1:]):
+        slope = (h2 - h1) / (t2 - t1)
+        top, bottom = h1 - slope * t1, h1 + slope * (1 - t1)
+        if top >= 0 and bottom >= 0 and (best is None or top + bottom < sum(best)):
+            best = (top, bottom)
+    if best is None or (best[0] + best[1]) / 2 > 0.8 * middle:
+        return None
+    return [round(min(1.0, half / middle), 4) for half in best]
+
+
 def bands_of(image):
     rows = BAND_AREA // image.width // GUTTER * GUTTER
     return [image.crop((0, top, image.width, min(top + rows, image.height))) for top in range(0, image.height, rows)]
@@ -108,7 +138,8 @@ def prepare(painter, cache, drawing):
         files = [cache.get((recipe, number), ".png", lambda target: band.save(target, compress_level=3)).name
                  for number, band in enumerate(bands_of(pixels))]
         optional = {"border": any(drawing.border) and drawing.border, "opaque": opaque, "plain": min(lowest) == 255,
-                    "hollow": is_hollow(drawing, image), "transient": drawing.transient, "rgb565": rgb565}
+                    "hollow": is_hollow(drawing, image), "taper": taper_of(drawing, image),
+                    "transient": drawing.transient, "rgb565": rgb565}
         path.write_text(json.dumps({"files": files, "size": padded.size, "pixels": [GUTTER, GUTTER, *image.size],
                                     "bounds": bounds_of(drawing, crop),
                                     **{key: value for key, value in optional.items() if value}}))

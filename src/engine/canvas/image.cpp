@@ -46,6 +46,17 @@ void PaintPie(DrawList& list, const PictureData& picture, const Rect& area, cons
     }
 }
 
+/// Only the trapezoid outside which the picture is clear.
+void PaintTapered(DrawList& list, const PictureData& picture, const Rect& area, const Affine& toScreen, Color color) {
+    const auto corner = [&](float share, bool top) {
+        const float across = 0.5f + share * (top ? picture.taper.x : picture.taper.y) / 2;
+        const Vec2 uv = UvBetween(picture, {across, top ? 0 : 1}, Vec2(0)).min;
+        return DrawList::Corner{toScreen({Lerp(area.min.x, area.max.x, across), top ? area.max.y : area.min.y}), uv,
+                                color};
+    };
+    list.Add(*picture.texture, {corner(-1, true), corner(1, true), corner(1, false), corner(-1, false)});
+}
+
 }  // namespace
 
 Vec2 Image::MeasureContent(Vec2 room) {
@@ -78,6 +89,7 @@ void Image::PaintPicture(const DrawContext& context, const PictureData& shown) c
     const float from = IsMirrored() && !flipped ? 1 - amount : 0, to = from + amount;
     area = {{Lerp(area.min.x, area.max.x, from), area.min.y}, {Lerp(area.min.x, area.max.x, to), area.max.y}};
     if (sliced) return PaintSliced(context.list, shown, area, toScreen, paint);
+    if (amount >= 1 && shown.taper != Vec2(1)) return PaintTapered(context.list, shown, area, toScreen, paint);
     context.list.Add(*shown.texture, UvBetween(shown, {from, 0}, {to, 1}), area, toScreen, paint);
 }
 

@@ -24,7 +24,8 @@ struct BakedPictures {
                             {corner / size, (corner + Vec2(pixels.right, pixels.bottom)) / size},
                             {{bounds.left, bounds.top}, {bounds.right, bounds.bottom}},
                             entry.Has("border") ? Four(entry["border"]) : Insets{},
-                            entry.Has("hollow")});
+                            entry.Has("hollow"),
+                            entry.Has("taper") ? entry["taper"].Vector() : Vec2(1)});
         }
     }
 

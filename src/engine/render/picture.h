@@ -39,6 +39,9 @@ struct PictureData {
     Rect bounds;          ///< around the pivot
     Insets border;        ///< the edges that keep their size when the picture is stretched
     bool hollow = false;  ///< clear between its edges, so that only they are drawn
+    /// The shares of its width at the top and at the bottom of an upright trapezoid about its middle outside which it
+    /// is clear, so that only that is drawn.
+    Vec2 taper{1};
 };
 
 /// Cheap to copy and compare; empty means "no picture".
