@@ -1,4 +1,5 @@
 #include <thread>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -160,6 +161,30 @@ TEST_F(ImpatientRelayTest, SilenceEndsOnlyThoseWhoAnswerNoPing) {
     EXPECT_EQ(mute.ReadUntil(), "");
     quiet->Send("n*fi%2");
     EXPECT_EQ(quiet->Next(), "n*fnf");
+}
+
+class ThreadedRelayTest : public RelayTest {
+protected:
+    ThreadedRelayTest() : RelayTest(3'600'000, R"("threads": 3)") {}
+};
+
+TEST_F(ThreadedRelayTest, MatchesOnSeveralThreadsRelayBothWaysInOrderAndTheLeavingLast) {
+    std::vector<std::pair<Phone, Phone>> matches;
+    for (int i = 0; i < 4; ++i) matches.push_back(Match(2 * i + 1, 2 * i + 2));
+    // All is sent before anything is read, so that each reader's frames pile up on the server's threads at once.
+    constexpr int kFrames = 2000;
+    for (int i = 0; i < kFrames; ++i) {
+        for (auto& [one, two] : matches) {
+            one->Send(fmt::format("g*bpo%{}", i));
+            two->Send(fmt::format("g*ppo%{}", i));
+        }
+    }
+    for (auto& [one, two] : matches) {
+        for (int i = 0; i < kFrames; ++i) ASSERT_EQ(one->Next(), fmt::format("g*ppo%{}", i));
+        one.reset();
+        for (int i = 0; i < kFrames; ++i) ASSERT_EQ(two->Next(), fmt::format("g*bpo%{}", i));
+        EXPECT_EQ(two->Next(), "n*od");
+    }
 }
 
 class CrowdedRelayTest : public RelayTest {
