@@ -32,9 +32,10 @@ class RelayTest : public testing::Test {
 protected:
     using Phone = std::unique_ptr<TestClient>;
 
+    /// On a few threads, which take the connections in turn: the two players of a match are served on different ones.
     explicit RelayTest(int silenceMilliseconds = 3'600'000, std::string_view limits = R"("connections": 10000)")
-        : m_Services(
-              fmt::format(R"({{"version": "9.9", "silenceMilliseconds": {}, {}}})", silenceMilliseconds, limits)) {}
+        : m_Services(fmt::format(R"({{"version": "9.9", "silenceMilliseconds": {}, "threads": 3, {}}})",
+                                 silenceMilliseconds, limits)) {}
     void TearDown() override { m_Services.Server().Stop(); }
 
     Phone Connect(int playerId) {
@@ -163,12 +164,7 @@ TEST_F(ImpatientRelayTest, SilenceEndsOnlyThoseWhoAnswerNoPing) {
     EXPECT_EQ(quiet->Next(), "n*fnf");
 }
 
-class ThreadedRelayTest : public RelayTest {
-protected:
-    ThreadedRelayTest() : RelayTest(3'600'000, R"("threads": 3)") {}
-};
-
-TEST_F(ThreadedRelayTest, MatchesOnSeveralThreadsRelayBothWaysInOrderAndTheLeavingLast) {
+TEST_F(RelayTest, MatchesOnSeveralThreadsRelayBothWaysInOrderAndTheLeavingLast) {
     std::vector<std::pair<Phone, Phone>> matches;
     for (int i = 0; i < 4; ++i) matches.push_back(Match(2 * i + 1, 2 * i + 2));
     // All is sent before anything is read, so that each reader's frames pile up on the server's threads at once.
