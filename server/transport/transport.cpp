@@ -41,29 +41,10 @@ constexpr milliseconds kBetweenRefusalReports{10'000};
 constexpr int kMostRefusedAtOnce = 1000;
 using Place = ConnectionLimits::Place;
 
-/// Held for about a microsecond at a time by many threads, which would otherwise sleep and be woken each time.
-class BriefLock {
-public:
-    void lock() {
-        for (int tries = 0; tries < kSpins; ++tries) {
-            if (m_Mutex.try_lock()) return;
-            __builtin_ia32_pause();
-        }
-        m_Mutex.lock();
-    }
-    void unlock() { m_Mutex.unlock(); }
-
-private:
-    static constexpr int kSpins = 200;
-    std::mutex m_Mutex;
-};
-
-/// The endpoints know nothing of threads, so they are called one at a time, whichever thread a client is served on.
 struct Routes {
     Transport::SocketEndpoints sockets;
     WebEndpoint* web = nullptr;
     milliseconds silence;
-    BriefLock endpoints;
 };
 
 /// Empties a handler without its move assignment, which this version of the library cannot do.
@@ -205,7 +186,7 @@ void async_teardown(beast::role_type role, GatheringSocket& socket, Handler&& ha
 
 class SocketSession final : public Peer, public std::enable_shared_from_this<SocketSession> {
 public:
-    SocketSession(tcp::socket socket, Routes& routes, SocketEndpoint& endpoint, Place place)
+    SocketSession(tcp::socket socket, const Routes& routes, SocketEndpoint& endpoint, Place place)
         : m_Socket(std::move(socket)), m_Routes(routes), m_Endpoint(endpoint), m_Place(std::move(place)) {}
 
     void Accept(const Request& upgrade) {
@@ -241,16 +222,12 @@ public:
 private:
     tcp::socket& Lowest() { return m_Socket.next_layer().next_layer(); }
 
-    /// The clients that are sent to are woken only once the endpoints are let go, so that no thread waits for them
-    /// meanwhile.
+    /// The clients that are sent to are woken only once the endpoint has returned, and so has let go of its locks.
     template <class Call>
     void WithEndpoint(Call call) {
-        {
-            const std::scoped_lock lock(m_Routes.endpoints);
-            t_InEndpoint = true;
-            call();
-            t_InEndpoint = false;
-        }
+        t_InEndpoint = true;
+        call();
+        t_InEndpoint = false;
         for (const auto& client : t_ToWake) client->Wake();
         t_ToWake.clear();
     }
@@ -315,7 +292,7 @@ private:
     inline static thread_local std::vector<std::shared_ptr<SocketSession>> t_ToWake;
 
     beast::websocket::stream<GatheringSocket, false> m_Socket;
-    Routes& m_Routes;
+    const Routes& m_Routes;
     SocketEndpoint& m_Endpoint;
     Place m_Place;
     beast::flat_buffer m_Incoming;
@@ -332,7 +309,7 @@ private:
 /// Reads one request, and answers it or hands the connection to a SocketSession.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(tcp::socket socket, Routes& routes, Place place)
+    HttpSession(tcp::socket socket, const Routes& routes, Place place)
         : m_Stream(std::move(socket)), m_Routes(routes), m_Place(std::move(place)) {}
 
     void Read() {
@@ -359,7 +336,6 @@ private:
                 ->Accept(request);
         } else if (request.method() == http::verb::post || request.method() == http::verb::get) {
             // The session is moved back to this thread, so that no other ever holds the last reference to it.
-            const std::scoped_lock lock(m_Routes.endpoints);
             m_Routes.web->Answer(path, request.body(), [self = shared_from_this()](WebReply reply) mutable {
                 const auto executor = self->m_Stream.get_executor();
                 asio::post(executor,
@@ -393,7 +369,7 @@ private:
     }
 
     beast::tcp_stream m_Stream;
-    Routes& m_Routes;
+    const Routes& m_Routes;
     /// Handed over to the websocket, if the request opens one.
     std::optional<Place> m_Place;
     beast::flat_buffer m_Buffer{kLargestHeader + kLargestForm};

@@ -23,8 +23,8 @@ public:
     Transport(int port, const TransportSettings& settings);
     ~Transport();
 
-    /// Serves until SIGINT or SIGTERM. The endpoints are called one at a time, on any of its threads, and never after
-    /// it returns.
+    /// Serves until SIGINT or SIGTERM. The endpoints are called on any of its threads, several at once, and never
+    /// after it returns.
     void Run(SocketEndpoints sockets, WebEndpoint& web);
 
 private:
