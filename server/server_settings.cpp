@@ -34,6 +34,8 @@ void ServerSettings::Overlay(const DataNode& file) {
             transport.connections = AtLeast(1, value);
         } else if (name == "connectionsPerAddress") {
             transport.connectionsPerAddress = AtLeast(1, value);
+        } else if (name == "threads") {
+            transport.threads = AtLeast(1, value);
         } else if (name == "dailyMatches") {
             dailyMatches.clear();
             for (const DataNode& match : value.Items()) {

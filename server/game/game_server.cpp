@@ -9,17 +9,22 @@ namespace pelmora::server {
 void GameServer::Received(Peer& peer, std::string_view text) {
     const std::optional<engine::TextFrame> frame = engine::ReadFrame(text);
     if (!frame) return;
+    // The frames of a match change nothing here but its end.
+    if (frame->channel == "g" && frame->code != "eg") return Relay(peer, text);
+
+    const std::scoped_lock lock(m_Mutex);
     Player* player = m_Players.At(m_Seats.at(&peer));
     if (!player) {
         if (frame->channel == "p" && frame->code == "gpd") TakeCard(peer, frame->payload);
     } else if (frame->channel == "g") {
-        Relay(*player, *frame, text);
+        EndMatch(*player, text);
     } else if (frame->channel == "n") {
         HandleLobbyRequest(*player, *frame);
     }
 }
 
 void GameServer::Closed(Peer& peer) {
+    const std::scoped_lock lock(m_Mutex);
     if (Player* player = m_Players.At(m_Seats.at(&peer))) {
         if (const Player* opponent = m_Players.At(player->opponent)) opponent->Tell("od");
         LeaveMatch(*player);
@@ -40,10 +45,17 @@ void GameServer::TakeCard(Peer& peer, std::string_view json) {
     player.Tell("vn", m_Version);
 }
 
-void GameServer::Relay(Player& player, const engine::TextFrame& frame, std::string_view text) {
+void GameServer::Relay(const Peer& peer, std::string_view text) {
+    const std::shared_lock lock(m_Mutex);
+    const Player* player = m_Players.At(m_Seats.at(&peer));
+    const Player* opponent = player ? m_Players.At(player->opponent) : nullptr;
+    if (opponent) opponent->peer->Send(std::string(text));
+}
+
+void GameServer::EndMatch(Player& player, std::string_view text) {
     Player* opponent = m_Players.At(player.opponent);
     if (!opponent) return;
-    if (frame.code == "eg") player.matchDecided = opponent->matchDecided = true;
+    player.matchDecided = opponent->matchDecided = true;
     opponent->peer->Send(std::string(text));
 }
 

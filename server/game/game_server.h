@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -8,25 +10,34 @@
 
 namespace pelmora::server {
 
-/// The game's websocket: takes cards, passes requests to the two lobbies and relays matches.
+/// The game's websocket: takes cards, passes requests to the two lobbies and relays matches. It may be called on
+/// several threads at once: matches are relayed side by side, and everything else one at a time.
 class GameServer final : public SocketEndpoint {
 public:
     explicit GameServer(std::string version, std::function<Time()> clock = std::chrono::steady_clock::now,
                         Catalogue catalogue = Catalogue::OfGame())
         : m_Version(std::move(version)), m_Clock(std::move(clock)), m_Catalogue(std::move(catalogue)) {}
 
-    void Opened(Peer& peer) override { m_Seats[&peer] = kNobody; }
+    void Opened(Peer& peer) override {
+        const std::scoped_lock lock(m_Mutex);
+        m_Seats[&peer] = kNobody;
+    }
     void Received(Peer& peer, std::string_view text) override;
     void Closed(Peer& peer) override;
 
-    std::size_t ClientCount() const { return m_Seats.size(); }
+    std::size_t ClientCount() const {
+        const std::shared_lock lock(m_Mutex);
+        return m_Seats.size();
+    }
 
 private:
     void TakeCard(Peer& peer, std::string_view json);
-    void Relay(Player& player, const engine::TextFrame& frame, std::string_view text);
+    void Relay(const Peer& peer, std::string_view text);
+    void EndMatch(Player& player, std::string_view text);
     void HandleLobbyRequest(Player& player, const engine::TextFrame& frame);
     void LeaveMatch(Player& player);
 
+    mutable std::shared_mutex m_Mutex;
     std::string m_Version;
     std::function<Time()> m_Clock;
     Catalogue m_Catalogue;

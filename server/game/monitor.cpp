@@ -19,6 +19,7 @@ std::string TypeOf(std::string_view envelope) {
 
 void Monitor::Received(Peer& peer, std::string_view text) {
     const std::string type = TypeOf(text);
+    const std::scoped_lock lock(m_Mutex);
     if (type == "SetAsLogClient") m_Registered.insert(&peer);
     if (type == "ClientsCount" && m_Registered.contains(&peer)) {
         peer.Send(fmt::format(R"({{"t":"ClientsCount","d":"{}"}})", m_Game.ClientCount()));

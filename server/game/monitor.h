@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <set>
 
 #include "game/game_server.h"
@@ -12,10 +13,14 @@ public:
     explicit Monitor(const GameServer& game) : m_Game(game) {}
 
     void Received(Peer& peer, std::string_view text) override;
-    void Closed(Peer& peer) override { m_Registered.erase(&peer); }
+    void Closed(Peer& peer) override {
+        const std::scoped_lock lock(m_Mutex);
+        m_Registered.erase(&peer);
+    }
 
 private:
     const GameServer& m_Game;
+    std::mutex m_Mutex;
     std::set<const Peer*> m_Registered;
 };
 

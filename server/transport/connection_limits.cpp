@@ -15,6 +15,7 @@ ConnectionLimits::Place::~Place() {
 }
 
 std::optional<ConnectionLimits::Place> ConnectionLimits::Enter(const std::string& address) {
+    const std::scoped_lock lock(m_Mutex);
     const auto found = m_ByAddress.find(address);
     const int fromAddress = found == m_ByAddress.end() ? 0 : found->second;
     if (m_Count >= m_InAll || fromAddress >= m_PerAddress) return std::nullopt;
@@ -24,6 +25,7 @@ std::optional<ConnectionLimits::Place> ConnectionLimits::Enter(const std::string
 }
 
 void ConnectionLimits::Leave(const std::string& address) {
+    const std::scoped_lock lock(m_Mutex);
     --m_Count;
     const auto found = m_ByAddress.find(address);
     if (--found->second == 0) m_ByAddress.erase(found);

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
 namespace pelmora::server {
 
-/// How many connections are open, from each address and in all.
+/// How many connections are open, from each address and in all. Places may be left on any thread.
 class ConnectionLimits {
 public:
     /// Holds one connection's place for as long as it lives.
@@ -33,6 +34,7 @@ private:
     void Leave(const std::string& address);
 
     const int m_InAll, m_PerAddress;
+    std::mutex m_Mutex;
     int m_Count = 0;
     std::map<std::string, int, std::less<>> m_ByAddress;
 };

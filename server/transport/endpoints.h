@@ -9,14 +9,16 @@ namespace pelmora::server {
 /// The other end of a websocket.
 class Peer {
 public:
-    /// Never waits and never calls back. A peer that has fallen too far behind is disconnected instead.
+    /// Never waits and never calls back, and may be called on any thread. A peer that has fallen too far behind is
+    /// disconnected instead.
     virtual void Send(std::string text) = 0;
 
 protected:
     ~Peer() = default;
 };
 
-/// What answers at a websocket path. A peer is valid from Opened until Closed returns.
+/// What answers at a websocket path. A peer is valid from Opened until Closed returns. The calls for one peer come one
+/// after another, but those for different peers may come at once, from different threads.
 class SocketEndpoint {
 public:
     virtual void Opened(Peer&) {}
@@ -34,7 +36,7 @@ struct WebReply {
     std::string body;
 };
 
-/// What answers HTTP requests.
+/// What answers HTTP requests, on several threads at once.
 class WebEndpoint {
 public:
     using Respond = std::function<void(WebReply)>;

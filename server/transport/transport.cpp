@@ -1,8 +1,12 @@
 #include "transport/transport.h"
 
 #include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 
+#include <boost/asio/any_completion_handler.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -43,75 +47,263 @@ struct Routes {
     milliseconds silence;
 };
 
+/// Empties a handler without its move assignment, which this version of the library cannot do.
+template <class Handler>
+Handler Released(Handler& handler) {
+    Handler released;
+    released.swap(handler);
+    return released;
+}
+
+/// Gathers what the websocket writes while a write to the socket is in flight, and sends it all with one write when
+/// that completes: a relay that paid a system call for each frame would spend most of its time in them. Past a
+/// buffer's worth, the websocket's write waits for the socket, so a client that stops reading is still noticed where
+/// its frames queue up. It outlives its stream until the socket's last write has ended.
+class Gathering : public std::enable_shared_from_this<Gathering> {
+public:
+    using WriteHandler = asio::any_completion_handler<void(error_code, std::size_t)>;
+
+    explicit Gathering(tcp::socket socket) : m_Socket(std::move(socket)) {}
+
+    tcp::socket& Socket() { return m_Socket; }
+
+    template <class Buffers>
+    void Take(const Buffers& data, WriteHandler handler) {
+        const std::size_t size = asio::buffer_size(data);
+        if (m_Failure) return Complete(std::move(handler), m_Failure, 0);
+        const std::size_t end = m_Gathered.size();
+        m_Gathered.resize(end + size);
+        asio::buffer_copy(asio::buffer(m_Gathered.data() + end, size), data);
+        if (m_Gathered.size() > kMostGathered) {
+            m_Held.swap(handler);
+            m_HeldSize = size;
+        } else {
+            Complete(std::move(handler), {}, size);
+        }
+        // Flushed only after what runs now, so that the frames it relays to this client go out together.
+        if (!m_Writing && !std::exchange(m_FlushPosted, true)) {
+            asio::post(m_Socket.get_executor(), [self = shared_from_this()] {
+                self->m_FlushPosted = false;
+                if (!self->m_Writing) self->Flush();
+            });
+        }
+    }
+
+    /// Calls `then` once everything gathered has been written, or could not be.
+    void AfterWritten(asio::any_completion_handler<void()> then) {
+        m_AfterWritten.swap(then);
+        if (!m_Writing) Flush();
+    }
+
+private:
+    static constexpr std::size_t kMostGathered = 64 << 10;
+
+    void Flush() {
+        if (m_Failure) m_Gathered.clear();
+        if (!m_Gathered.empty()) Write();
+        if (m_Held) Complete(Released(m_Held), m_Failure, m_Failure ? 0 : m_HeldSize);
+        if (!m_Writing && m_AfterWritten) Released(m_AfterWritten)();
+    }
+
+    void Write() {
+        m_Writing = true;
+        std::swap(m_Sending, m_Gathered);
+        m_Gathered.clear();
+        asio::async_write(m_Socket, asio::buffer(m_Sending), Written{shared_from_this()});
+    }
+
+    /// Lets go of the websocket's waiting handlers, which hold its stream, when the write is dropped unfinished as
+    /// the server stops.
+    struct Written {
+        std::shared_ptr<Gathering> gathering;
+
+        Written(std::shared_ptr<Gathering> of) : gathering(std::move(of)) {}
+        Written(Written&&) noexcept = default;
+        Written& operator=(Written&&) = delete;
+        ~Written() {
+            if (!gathering) return;
+            Released(gathering->m_Held);
+            Released(gathering->m_AfterWritten);
+        }
+
+        void operator()(error_code error, std::size_t) {
+            const std::shared_ptr<Gathering> self = std::move(gathering);
+            self->m_Writing = false;
+            self->m_Failure = error;
+            self->Flush();
+        }
+    };
+
+    void Complete(WriteHandler handler, error_code error, std::size_t size) {
+        asio::post(m_Socket.get_executor(), beast::bind_front_handler(std::move(handler), error, size));
+    }
+
+    tcp::socket m_Socket;
+    std::vector<char> m_Gathered, m_Sending;
+    bool m_Writing = false, m_FlushPosted = false;
+    error_code m_Failure;
+    WriteHandler m_Held;
+    std::size_t m_HeldSize = 0;
+    asio::any_completion_handler<void()> m_AfterWritten;
+};
+
+/// The websocket's next layer.
+class GatheringSocket {
+public:
+    using executor_type = tcp::socket::executor_type;
+
+    explicit GatheringSocket(tcp::socket socket) : m_Gathering(std::make_shared<Gathering>(std::move(socket))) {}
+
+    executor_type get_executor() noexcept { return m_Gathering->Socket().get_executor(); }
+    tcp::socket& next_layer() noexcept { return m_Gathering->Socket(); }
+    Gathering& Writes() { return *m_Gathering; }
+
+    template <class Buffers, class Token>
+    auto async_read_some(const Buffers& buffers, Token&& token) {
+        return next_layer().async_read_some(buffers, std::forward<Token>(token));
+    }
+
+    template <class Buffers, class Token>
+    auto async_write_some(const Buffers& buffers, Token&& token) {
+        return asio::async_initiate<Token, void(error_code, std::size_t)>(
+            [gathering = m_Gathering](Gathering::WriteHandler handler, const Buffers& data) {
+                gathering->Take(data, std::move(handler));
+            },
+            token, buffers);
+    }
+
+private:
+    std::shared_ptr<Gathering> m_Gathering;
+};
+
+/// The closing frame is among what was gathered, and has to be sent before the socket is shut.
+template <class Handler>
+void async_teardown(beast::role_type role, GatheringSocket& socket, Handler&& handler) {
+    socket.Writes().AfterWritten([role, &socket, handler = std::forward<Handler>(handler)]() mutable {
+        beast::websocket::async_teardown(role, socket.next_layer(), std::move(handler));
+    });
+}
+
 class SocketSession final : public Peer, public std::enable_shared_from_this<SocketSession> {
 public:
-    SocketSession(tcp::socket socket, SocketEndpoint& endpoint, Place place)
-        : m_Socket(std::move(socket)), m_Endpoint(endpoint), m_Place(std::move(place)) {}
+    SocketSession(tcp::socket socket, const Routes& routes, SocketEndpoint& endpoint, Place place)
+        : m_Socket(std::move(socket)), m_Routes(routes), m_Endpoint(endpoint), m_Place(std::move(place)) {}
 
-    void Accept(const Request& upgrade, milliseconds silence) {
+    void Accept(const Request& upgrade) {
         error_code ignored;
-        m_Socket.next_layer().set_option(tcp::socket::send_buffer_size(kSystemSendBuffer), ignored);
+        Lowest().set_option(tcp::socket::send_buffer_size(kSystemSendBuffer), ignored);
         m_Socket.read_message_max(kLargestFrame);
         m_Socket.auto_fragment(false);
         m_Socket.set_option(beast::websocket::stream_base::timeout{
-            .handshake_timeout = silence, .idle_timeout = silence, .keep_alive_pings = true});
+            .handshake_timeout = m_Routes.silence, .idle_timeout = m_Routes.silence, .keep_alive_pings = true});
         m_Socket.async_accept(upgrade, [self = shared_from_this()](error_code error) {
             if (error) return;
-            self->m_Endpoint.Opened(*self);
+            self->WithEndpoint([&] { self->m_Endpoint.Opened(*self); });
             self->Read();
         });
     }
 
+    // Called by the endpoints, on any thread: what is sent is handed to the client's own thread.
     void Send(std::string text) override {
-        if (!m_Socket.next_layer().is_open()) return;
+        const std::scoped_lock lock(m_Mutex);
+        if (m_Dropped) return;
         m_UnsentBytes += sizeof text + text.size();
         if (m_UnsentBytes > kMostUnsentBytes) {
             engine::Log("A client has stopped reading and is dropped");
-            return Disconnect();
+            m_Dropped = true;
+            return asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->Disconnect(); });
         }
-        m_Outgoing.push_back(std::move(text));
-        if (m_Outgoing.size() == 1) Write();
+        m_Handed.push_back(std::move(text));
+        if (m_Handed.size() > 1) return;
+        if (t_InEndpoint) return t_ToWake.push_back(shared_from_this());
+        Wake();
     }
 
 private:
+    tcp::socket& Lowest() { return m_Socket.next_layer().next_layer(); }
+
+    /// The clients that are sent to are woken only once the endpoint has returned, and so has let go of its locks.
+    template <class Call>
+    void WithEndpoint(Call call) {
+        t_InEndpoint = true;
+        call();
+        t_InEndpoint = false;
+        for (const auto& client : t_ToWake) client->Wake();
+        t_ToWake.clear();
+    }
+
+    void Wake() {
+        asio::post(m_Socket.get_executor(), [self = shared_from_this()] { self->TakeHanded(); });
+    }
+
     // A read is always pending, so its failure is the one place where the end of a connection is noticed.
     void Read() {
         m_Socket.async_read(m_Incoming, [self = shared_from_this()](error_code error, std::size_t) {
             if (!error) return self->Deliver();
             self->Disconnect();
-            self->m_Endpoint.Closed(*self);
+            self->WithEndpoint([&] { self->m_Endpoint.Closed(*self); });
         });
     }
 
     void Deliver() {
         const auto bytes = m_Incoming.cdata();
-        if (m_Socket.got_text()) m_Endpoint.Received(*this, {static_cast<const char*>(bytes.data()), bytes.size()});
+        if (m_Socket.got_text()) {
+            WithEndpoint([&] { m_Endpoint.Received(*this, {static_cast<const char*>(bytes.data()), bytes.size()}); });
+        }
         m_Incoming.clear();
         Read();
     }
 
+    void TakeHanded() {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            std::ranges::move(m_Handed, std::back_inserter(m_Outgoing));
+            m_Handed.clear();
+        }
+        if (!m_Writing) Write();
+    }
+
     // A failed write disconnects nothing: what the client sent before it left is still to be read and relayed.
     void Write() {
+        m_Writing = true;
         m_Socket.async_write(asio::buffer(m_Outgoing.front()),
                              [self = shared_from_this()](error_code error, std::size_t size) {
                                  if (error) return;
-                                 self->m_UnsentBytes -= sizeof(std::string) + size;
+                                 {
+                                     const std::scoped_lock lock(self->m_Mutex);
+                                     self->m_UnsentBytes -= sizeof(std::string) + size;
+                                 }
                                  self->m_Outgoing.pop_front();
-                                 if (!self->m_Outgoing.empty()) self->Write();
+                                 self->m_Writing = !self->m_Outgoing.empty();
+                                 if (self->m_Writing) self->Write();
                              });
     }
 
     void Disconnect() {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_Dropped = true;
+        }
         error_code ignored;
-        m_Socket.next_layer().close(ignored);
+        Lowest().close(ignored);
     }
 
-    beast::websocket::stream<tcp::socket, false> m_Socket;
+    inline static thread_local bool t_InEndpoint = false;
+    inline static thread_local std::vector<std::shared_ptr<SocketSession>> t_ToWake;
+
+    beast::websocket::stream<GatheringSocket, false> m_Socket;
+    const Routes& m_Routes;
     SocketEndpoint& m_Endpoint;
     Place m_Place;
     beast::flat_buffer m_Incoming;
+    /// On this client's thread.
     std::deque<std::string> m_Outgoing;
+    bool m_Writing = false;
+    /// From the endpoints, on whichever thread they ran.
+    std::mutex m_Mutex;
+    std::deque<std::string> m_Handed;
     std::size_t m_UnsentBytes = 0;
+    bool m_Dropped = false;
 };
 
 /// Reads one request, and answers it or hands the connection to a SocketSession.
@@ -140,8 +332,8 @@ private:
         if (beast::websocket::is_upgrade(request)) {
             const auto endpoint = m_Routes.sockets.find(path);
             if (endpoint == m_Routes.sockets.end()) return Respond({Status::NotFound});
-            std::make_shared<SocketSession>(m_Stream.release_socket(), *endpoint->second, std::move(*m_Place))
-                ->Accept(request, m_Routes.silence);
+            std::make_shared<SocketSession>(m_Stream.release_socket(), m_Routes, *endpoint->second, std::move(*m_Place))
+                ->Accept(request);
         } else if (request.method() == http::verb::post || request.method() == http::verb::get) {
             // The session is moved back to this thread, so that no other ever holds the last reference to it.
             m_Routes.web->Answer(path, request.body(), [self = shared_from_this()](WebReply reply) mutable {
@@ -203,7 +395,13 @@ public:
     Listener(int port, const TransportSettings& settings)
         : m_Routes{.silence = milliseconds(settings.silenceMilliseconds)},
           m_Limits(settings.connections, settings.connectionsPerAddress),
-          m_Acceptor(m_Context, tcp::endpoint(asio::ip::address_v4::loopback(), port)) {}
+          m_Acceptor(m_Context, tcp::endpoint(asio::ip::address_v4::loopback(), port)) {
+        const unsigned threads = settings.threads > 0 ? settings.threads : std::thread::hardware_concurrency();
+        for (unsigned i = 0; i < std::max(threads, 1U); ++i) {
+            m_Clients.push_back(std::make_unique<asio::io_context>(1));
+            m_KeepServing.push_back(asio::make_work_guard(*m_Clients.back()));
+        }
+    }
     ~Listener() { ::close(m_Spare); }
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
@@ -213,12 +411,17 @@ public:
         m_Routes.web = &web;
         m_Signals.async_wait([this](error_code, int) { m_Context.stop(); });
         Accept();
+        std::vector<std::jthread> threads;
+        for (const auto& clients : m_Clients) threads.emplace_back([&clients] { clients->run(); });
         m_Context.run();
+        for (const auto& clients : m_Clients) clients->stop();
     }
 
 private:
+    /// A client is served on one thread from the start to the end, as its websocket and timers are bound to it.
     void Accept() {
-        m_Acceptor.async_accept([this](error_code error, tcp::socket socket) {
+        asio::io_context& clients = *m_Clients[m_Accepted++ % m_Clients.size()];
+        m_Acceptor.async_accept(clients, [this](error_code error, tcp::socket socket) {
             if (error) return PauseAccepting(error);
             if (std::exchange(m_Pause, kFirstPauseAfterFailedAccept) != kFirstPauseAfterFailedAccept) {
                 engine::Log("Connections are accepted again; {} were refused meanwhile", std::exchange(m_Turned, 0));
@@ -234,7 +437,9 @@ private:
         std::optional<Place> place = error ? std::nullopt : m_Limits.Enter(client.address().to_string());
         if (!place) return Refuse(socket, client);
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<HttpSession>(std::move(socket), m_Routes, std::move(*place))->Read();
+        const auto executor = socket.get_executor();
+        auto session = std::make_shared<HttpSession>(std::move(socket), m_Routes, std::move(*place));
+        asio::post(executor, beast::bind_front_handler(&HttpSession::Read, std::move(session)));
     }
 
     void Refuse(tcp::socket& socket, const tcp::endpoint& client) {
@@ -291,8 +496,12 @@ private:
     static int OpenSpare() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
 
     Routes m_Routes;
-    /// Outlives the sessions, which the context holds.
+    /// Outlives the sessions, which the clients' contexts hold.
     ConnectionLimits m_Limits;
+    std::vector<std::unique_ptr<asio::io_context>> m_Clients;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> m_KeepServing;
+    std::size_t m_Accepted = 0;
+    /// Accepts, and holds what the listener waits for.
     asio::io_context m_Context{1};
     asio::signal_set m_Signals{m_Context, SIGINT, SIGTERM};
     tcp::acceptor m_Acceptor;

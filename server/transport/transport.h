@@ -11,9 +11,10 @@ struct TransportSettings {
     int silenceMilliseconds = 10'000;
     int connections = 10'000;
     int connectionsPerAddress = 256;
+    int threads = 0;  ///< that serve the clients; 0 for one a core
 };
 
-/// HTTP and websockets on one loopback port and one thread, which never waits for a client.
+/// HTTP and websockets on one loopback port, served by a few threads that never wait for a client.
 class Transport {
 public:
     using SocketEndpoints = std::map<std::string, SocketEndpoint*, std::less<>>;
@@ -22,7 +23,8 @@ public:
     Transport(int port, const TransportSettings& settings);
     ~Transport();
 
-    /// Serves until SIGINT or SIGTERM. The endpoints are called on this thread, and never after it returns.
+    /// Serves until SIGINT or SIGTERM. The endpoints are called on any of its threads, several at once, and never
+    /// after it returns.
     void Run(SocketEndpoints sockets, WebEndpoint& web);
 
 private:

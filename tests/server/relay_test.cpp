@@ -1,4 +1,5 @@
 #include <thread>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -31,9 +32,10 @@ class RelayTest : public testing::Test {
 protected:
     using Phone = std::unique_ptr<TestClient>;
 
+    /// On a few threads, which take the connections in turn: the two players of a match are served on different ones.
     explicit RelayTest(int silenceMilliseconds = 3'600'000, std::string_view limits = R"("connections": 10000)")
-        : m_Services(
-              fmt::format(R"({{"version": "9.9", "silenceMilliseconds": {}, {}}})", silenceMilliseconds, limits)) {}
+        : m_Services(fmt::format(R"({{"version": "9.9", "silenceMilliseconds": {}, "threads": 3, {}}})",
+                                 silenceMilliseconds, limits)) {}
     void TearDown() override { m_Services.Server().Stop(); }
 
     Phone Connect(int playerId) {
@@ -160,6 +162,25 @@ TEST_F(ImpatientRelayTest, SilenceEndsOnlyThoseWhoAnswerNoPing) {
     EXPECT_EQ(mute.ReadUntil(), "");
     quiet->Send("n*fi%2");
     EXPECT_EQ(quiet->Next(), "n*fnf");
+}
+
+TEST_F(RelayTest, MatchesOnSeveralThreadsRelayBothWaysInOrderAndTheLeavingLast) {
+    std::vector<std::pair<Phone, Phone>> matches;
+    for (int i = 0; i < 4; ++i) matches.push_back(Match(2 * i + 1, 2 * i + 2));
+    // All is sent before anything is read, so that each reader's frames pile up on the server's threads at once.
+    constexpr int kFrames = 2000;
+    for (int i = 0; i < kFrames; ++i) {
+        for (auto& [one, two] : matches) {
+            one->Send(fmt::format("g*bpo%{}", i));
+            two->Send(fmt::format("g*ppo%{}", i));
+        }
+    }
+    for (auto& [one, two] : matches) {
+        for (int i = 0; i < kFrames; ++i) ASSERT_EQ(one->Next(), fmt::format("g*ppo%{}", i));
+        one.reset();
+        for (int i = 0; i < kFrames; ++i) ASSERT_EQ(two->Next(), fmt::format("g*bpo%{}", i));
+        EXPECT_EQ(two->Next(), "n*od");
+    }
 }
 
 class CrowdedRelayTest : public RelayTest {
