@@ -6,6 +6,7 @@
 
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/image.h"
+#include "engine/core/data_file.h"
 #include "engine/render/picture_pages.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
@@ -234,22 +235,28 @@ TEST_F(RenderTest, ASettledFrameDrawsItsStillRunsFromPicturesAndLooksAsTheFrameD
 }
 
 TEST_F(RenderTest, APictureClearOutsideATrapezoidIsDrawnOnlyInsideItAndLooksTheSame) {
-    auto& image = Make<Canvas>().Owner().AddChild("beam").Add<Image>(FindPicture("hub/spotlight"));
+    auto& image = Make<Canvas>().Owner().AddChild("beam").Add<Image>();
     image.Owner().rotation.z = 20;
-    ASSERT_LT(image.picture->taper.x, 0.5f) << "a cone of light narrows to its top";
     const auto drawn = [&](DrawList& list) {
         list.Reset(ScreenSize());
         Shared<CanvasSystem>().Draw(list);
         // Over a colour, since the faint edges of a clear picture divided by their alpha magnify a step of rounding.
         return Shared<Renderer>().Capture(list, Color::Hex(0x203040));
     };
-    DrawList tapered, whole;
-    const Bitmap shape = drawn(tapered);
-    auto rectangle = std::make_shared<PictureData>(*image.picture);
-    rectangle->taper = Vec2(1);
-    image.picture = rectangle;
-    EXPECT_LE(MostDifference(shape, drawn(whole)), 1);
-    EXPECT_LT(tapered.Area().blended, 0.7f * whole.Area().blended);
+    // Every picture that is drawn so, since a trapezoid that cuts into one clips its edges.
+    for (const auto& [name, entry] : DataNode::LoadAsset("pictures.json").Fields()) {
+        if (!entry.Has("taper")) continue;
+        image.picture = FindPicture(name);
+        DrawList tapered, whole;
+        const Bitmap shape = drawn(tapered);
+        auto rectangle = std::make_shared<PictureData>(*image.picture);
+        rectangle->taper = Vec2(1);
+        image.picture = rectangle;
+        EXPECT_LE(MostDifference(shape, drawn(whole)), 1) << name;
+        if (name == "hub/spotlight") {
+            EXPECT_LT(tapered.Area().blended, 0.7f * whole.Area().blended) << "a cone of light narrows to its top";
+        }
+    }
 }
 
 TEST_F(RenderTest, APictureDrawnFromAListIsDrawnAgainWhenTheGraphicsDriverLosesIt) {

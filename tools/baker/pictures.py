@@ -1,6 +1,7 @@
 """Makes painted drawings ready for the game's texture pages and writes pictures.json, the list of them all."""
 
 import json
+import math
 
 from PIL import Image, ImageChops
 
@@ -87,33 +88,50 @@ def is_hollow(drawing, image):
 
 
 def taper_of(drawing, image):
-    """The shares of the width at the top and at the bottom of the narrowest trapezoid, upright about the middle,
-    that holds every pixel that is not clear, when it saves a fifth of the picture or more; else None. A cone of
-    light is drawn in that shape and not as its whole rectangle."""
+    """The shares of the width at the top and at the bottom of the narrowest trapezoid, upright about the middle and
+    no wider than the picture, that holds every pixel that is not clear, when it saves a fifth of the picture or more;
+    else None. A cone of light is drawn in that shape and not as its whole rectangle."""
     if any(drawing.border) or image.width < 16 or image.height < 16 or image.getchannel("A").getextrema()[0] == 255:
         return None
     alpha, middle = image.getchannel("A"), image.width / 2
-    points = []
+    # The half width that a row needs, with a pixel to spare for filtering, holds at its top edge and its bottom edge.
+    needs = [0.0] * (image.height + 1)
     for row in range(image.height):
         used = alpha.crop((0, row, image.width, row + 1)).getbbox()
         if used:
-            points.append((row / (image.height - 1), max(middle - used[0], used[2] - middle) + 1))
-    # Each edge of the points' upper hull gives a line above them all; the best one is among them.
+            half = min(middle, max(middle - used[0], used[2] - middle) + 1)
+            needs[row] = max(needs[row], half)
+            needs[row + 1] = max(needs[row + 1], half)
+    points = [(edge / image.height, half) for edge, half in enumerate(needs) if half > 0]
     hull = []
     for point in points:
         while len(hull) >= 2 and ((hull[-1][0] - hull[-2][0]) * (point[1] - hull[-2][1]) -
                                   (hull[-1][1] - hull[-2][1]) * (point[0] - hull[-2][0])) >= 0:
             hull.pop()
         hull.append(point)
-    best = None
+    # The best line lies on two of the bounds: an edge of the hull, or one of its corners and a side held at
+    # nothing or at the picture's width.
+    candidates = [(top, bottom) for top in (0, middle) for bottom in (0, middle)]
     for (t1, h1), (t2, h2) in zip(hull, hull[1:]):
         slope = (h2 - h1) / (t2 - t1)
-        top, bottom = h1 - slope * t1, h1 + slope * (1 - t1)
-        if top >= 0 and bottom >= 0 and (best is None or top + bottom < sum(best)):
-            best = (top, bottom)
-    if best is None or (best[0] + best[1]) / 2 > 0.8 * middle:
+        candidates.append((h1 - slope * t1, h1 + slope * (1 - t1)))
+    for t, h in hull:
+        for side in (0, middle):
+            if t > 0:
+                candidates.append((side, side + (h - side) / t))
+            if t < 1:
+                candidates.append((side + (h - side) / (1 - t), side))
+
+    def holds(line):
+        top, bottom = line
+        return -1e-6 <= min(top, bottom) and max(top, bottom) <= middle + 1e-6 and all(
+            top + (bottom - top) * t >= h - 1e-6 for t, h in hull)
+
+    best = min(filter(holds, candidates), key=sum)
+    if (best[0] + best[1]) / 2 > 0.8 * middle:
         return None
-    return [round(min(1.0, half / middle), 4) for half in best]
+    # Rounded up, so that the trapezoid never shrinks past a pixel that it holds.
+    return [min(1.0, math.ceil(max(0.0, half) / middle * 10000) / 10000) for half in best]
 
 
 def bands_of(image):

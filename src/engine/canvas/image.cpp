@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
@@ -57,6 +59,13 @@ void PaintTapered(DrawList& list, const PictureData& picture, const Rect& area, 
     list.Add(*picture.texture, {corner(-1, true), corner(1, true), corner(1, false), corner(-1, false)});
 }
 
+/// Whether the picture is drawn narrower than its pixels. Its smaller copies then blur its edges further out than
+/// the pixel that its trapezoid keeps to spare.
+bool IsShrunk(const PictureData& picture, const Rect& area, const Affine& toScreen) {
+    const float pixels = picture.uv.Size().x * static_cast<float>(picture.texture->width);
+    return glm::length(toScreen(area.max) - toScreen({area.min.x, area.max.y})) < pixels;
+}
+
 }  // namespace
 
 Vec2 Image::MeasureContent(Vec2 room) {
@@ -89,7 +98,9 @@ void Image::PaintPicture(const DrawContext& context, const PictureData& shown) c
     const float from = IsMirrored() && !flipped ? 1 - amount : 0, to = from + amount;
     area = {{Lerp(area.min.x, area.max.x, from), area.min.y}, {Lerp(area.min.x, area.max.x, to), area.max.y}};
     if (sliced) return PaintSliced(context.list, shown, area, toScreen, paint);
-    if (amount >= 1 && shown.taper != Vec2(1)) return PaintTapered(context.list, shown, area, toScreen, paint);
+    if (amount >= 1 && shown.taper != Vec2(1) && !IsShrunk(shown, area, toScreen)) {
+        return PaintTapered(context.list, shown, area, toScreen, paint);
+    }
     context.list.Add(*shown.texture, UvBetween(shown, {from, 0}, {to, 1}), area, toScreen, paint);
 }
 
