@@ -234,6 +234,26 @@ TEST_F(RenderTest, ASettledFrameDrawsItsStillRunsFromPicturesAndLooksAsTheFrameD
     }
 }
 
+TEST_F(RenderTest, ASettledRunIsShownToTheLastPixelWhenItsEdgeLiesOnTheGridsEdge) {
+    // A cell of the grid is 22.5 pixels wide here, so the pixel whose centre is on its edge is the cell's first.
+    constexpr Vec2 kSize{1440, 64};
+    Renderer& renderer = Shared<Renderer>();
+    Texture& white = *FindPicture("ui/white")->texture;
+    DrawList list;
+    SettledFrame settled;
+    for (int frame = 0; frame < 21; ++frame) {
+        list.Reset(kSize);
+        for (int layer = 0; layer < 3; ++layer) {
+            list.Add(white, {}, {{22.5f, 0}, {60, kSize.y}}, {}, Color::Hex(0xff8000, 0.5f));
+        }
+        const DrawList& drawn = settled.Apply(list, true);
+        if (settled.BakedRuns() == 0) continue;
+        EXPECT_LE(MostDifference(renderer.Capture(drawn, kClear), renderer.Capture(list, kClear)), 1);
+        return;
+    }
+    FAIL() << "the layers were never drawn from a picture";
+}
+
 TEST_F(RenderTest, APictureClearOutsideATrapezoidIsDrawnOnlyInsideItAndLooksTheSame) {
     auto& image = Make<Canvas>().Owner().AddChild("beam").Add<Image>();
     image.Owner().rotation.z = 20;

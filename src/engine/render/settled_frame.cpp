@@ -22,9 +22,10 @@ constexpr std::size_t kMostBakes = 4;
 constexpr float kMostScreensHeld = 1.5f;
 constexpr int kCellsASide = std::tuple_size_v<DrawList::Coverage>;
 
-/// The pixel edges of the coverage grid's cells: a cell holds the pixels whose centres fall in it.
+/// The pixel edges of the coverage grid's cells: a cell holds the pixels whose centres fall in it, counting a centre
+/// on its edge in, as the list does.
 float Edge(int cell, float side) {
-    return std::round(static_cast<float>(cell) * side / kCellsASide);
+    return std::ceil(static_cast<float>(cell) * side / kCellsASide - 0.5f);
 }
 
 /// Spans of touched cells, row by row, as rectangles of pixels from the bottom left.
