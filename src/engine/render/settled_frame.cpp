@@ -69,7 +69,9 @@ const DrawList& SettledFrame::Apply(const DrawList& frame, bool canBlendPremulti
         }
         first = std::max(end, first + 1);
     }
-    m_Before = frame;
+    // Only the batches: a copy of the whole list would take its record of motion along.
+    m_Before.Clear(frame.Size());
+    for (const auto& batch : batches) m_Before.Append(frame, batch, Vec2(0));
     if (m_Runs.empty()) {
         m_Bakes.clear();
         return frame;
