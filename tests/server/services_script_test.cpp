@@ -89,6 +89,20 @@ TEST_F(ServicesScriptTest, GameStartsOfflineWhenTheServicesCannot) {
     EXPECT_THAT(Output("alone"), AllOf(testing::HasSubstr("offline"), Not(testing::HasSubstr("--settings"))));
 }
 
+TEST_F(ServicesScriptTest, AServerWhosePortAnotherProgramTookIsNotTakenForStarted) {
+    // Another program binds the port as the server starts, and the server finds it taken.
+    fs::remove(m_Home + "/pelmora-server");
+    std::ofstream(m_Home + "/pelmora-server") << R"(#!/bin/sh
+        while [ "$1" != --port ]; do shift; done
+        timeout 30 python3 -c 'import socket, sys, time; s = socket.create_server(("127.0.0.1", int(sys.argv[1])))
+time.sleep(30)' "$2" >/dev/null 2>&1 </dev/null &
+        sleep 0.5; exit 1
+)";
+    fs::permissions(m_Home + "/pelmora-server", fs::perms::owner_all);
+    const auto run = Play("alone");
+    EXPECT_THAT(Output("alone"), AllOf(testing::HasSubstr("offline"), Not(testing::HasSubstr("--settings"))));
+}
+
 /// The script in the background of another outlives that one's end, so an assertion that ends the test early stops
 /// it here.
 class EndsWithTheTest {

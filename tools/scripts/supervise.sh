@@ -35,13 +35,23 @@ start_server() {
     start_child "$SERVER" --port "$server_port" --settings "$ROOT/server/settings.json" --settings settings.json
     server=$!
     local deadline=$((SECONDS + START_SECONDS))
-    until (: <>"/dev/tcp/127.0.0.1/$server_port") 2>/dev/null; do
+    until listens "$server" "$server_port"; do
         is_running "$server" && ((SECONDS < deadline)) || return 1
         sleep 0.05
     done
 }
 
 is_running() { kill -0 "$1" 2>/dev/null; }
+
+# Whether the process listens on the port itself: one that lost the port to another program finds that one answering.
+listens() {
+    local port inode
+    printf -v port ':%04X' "$2"
+    while read -r inode; do
+        [[ $(find "/proc/$1/fd" -lname "socket:\\[$inode\\]" 2>/dev/null) ]] && return 0
+    done < <(awk -v port="$port" '$4 == "0A" && substr($2, length($2) - 4) == port { print $10 }' /proc/net/tcp)
+    return 1
+}
 
 stop_child() {
     kill "$1" 2>/dev/null && kill -CONT "$1" 2>/dev/null || true
