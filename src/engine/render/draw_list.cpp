@@ -140,10 +140,7 @@ bool DrawList::Moved(const Texture& texture, const std::array<Corner, 4>& corner
     m_Placed.push_back({&texture, corners});
     if (turn >= m_PlacedBefore.size()) return true;
     const Placed& then = m_PlacedBefore[turn];
-    return then.texture != &texture ||
-           !std::ranges::equal(then.corners, corners, [](const Corner& one, const Corner& other) {
-               return one.position == other.position && one.uv == other.uv && one.color == other.color;
-           });
+    return then.texture != &texture || then.corners != corners;
 }
 
 // A quad may join an earlier batch of its texture as long as nothing drawn since lies under it.
@@ -180,10 +177,7 @@ bool DrawList::Batch::IsSolid() const {
 }
 
 bool DrawList::Batch::DrawsAs(const Batch& other) const {
-    return texture == other.texture && clip == other.clip &&
-           std::ranges::equal(vertices, other.vertices, [](const Vertex& one, const Vertex& another) {
-               return one.position == another.position && one.uv == another.uv && one.color == another.color;
-           });
+    return texture == other.texture && clip == other.clip && vertices == other.vertices;
 }
 
 DrawList::Fill DrawList::Area() const {

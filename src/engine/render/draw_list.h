@@ -15,11 +15,15 @@ public:
     struct Corner {
         Vec2 position, uv;
         Color color;
+
+        bool operator==(const Corner&) const = default;
     };
 
     struct Vertex {
         Vec2 position, uv;  ///< the position counts from the top left, as the renderer does
         std::array<std::uint8_t, 4> color;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     /// Which cells of a coarse grid over the picture are touched: a row to a word.
