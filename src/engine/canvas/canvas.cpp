@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include "engine/canvas/canvas_system.h"
+#include "engine/scene/clock.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -27,6 +28,11 @@ void Canvas::LayOutNow() {
 
 void Canvas::LayOutIfDue() {
     if (m_LaidOutInFrame != Shared<Clock>().frame) LayOutNow();
+}
+
+bool HoldsStill(const Object& object) {
+    if (const auto* canvas = object.FindAbove<Canvas>()) return canvas->covered;
+    return Shared<Clock>().sceneryCovered;
 }
 
 }  // namespace engine

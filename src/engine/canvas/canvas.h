@@ -12,6 +12,8 @@ public:
 
     /// Higher orders are drawn later and get pointers first.
     int order = 0;
+    /// A later canvas shows an element that covers, so what only adorns this one holds still.
+    bool covered = false;
 
     float PixelsPerUnit() const;
     Affine UnitsToPixels() const;
@@ -26,5 +28,8 @@ private:
 
     std::uint64_t m_LaidOutInFrame = ~0ull;
 };
+
+/// Whether what only adorns the object is to hold still: it lies on a covered canvas, or in a covered world.
+bool HoldsStill(const Object& object);
 
 }  // namespace engine

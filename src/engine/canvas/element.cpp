@@ -35,6 +35,7 @@ void Element::Draw(const DrawContext& parent, float pixelsPerUnit) {
     const DrawContext own{parent.list, parent.toScreen * OwnTransform(look), parent.worldToScreen,
                           parent.tint * look.tint * kWhite.WithAlpha(alpha)};
     if (IsEnabled()) Paint(own, pixelsPerUnit);
+    if (covers && own.tint.a >= 1) s_CoverDrawn = true;
 
     const Rect outerClip = own.list.Clip();
     if (clips) own.list.SetClip(outerClip.Intersection(own.toScreen.Bounds(Box())));

@@ -26,7 +26,7 @@ void MainMenuFieldsControl::OnFirstFrame() {
 }
 
 void MainMenuFieldsControl::OnFrame() {
-    const Vec2 phase = kDriftSpeed * GameTime();
+    const Vec2 phase = kDriftSpeed * SceneryTime();
     m_Camera->position = {kDriftReach * Vec2(std::cos(phase.x), std::sin(phase.y)), kCameraDepth};
 }
 

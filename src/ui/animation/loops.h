@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "ui/animation/entrances.h"
@@ -71,6 +73,9 @@ public:
 private:
     void OnFirstFrame() override { m_InitPosition = Owner().position; }
     void OnFrame() override;
+
+    /// Seconds swung, from the game's clock when it started, so that floating things swing in step.
+    std::optional<float> m_Swung;
 };
 
 class Swing_A final : public Component {
