@@ -98,6 +98,8 @@ private:
     bool m_Covered = false;
     bool m_FollowsMotion = false;
     std::vector<Placed> m_Placed, m_PlacedBefore;
+    /// How many turns later the last frame drew what this one draws now.
+    std::ptrdiff_t m_Shift = 0;
 };
 
 /// A draw list that a texture shows, with what it draws from.

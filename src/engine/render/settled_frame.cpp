@@ -19,7 +19,7 @@ constexpr int kSettledFrames = 20;
 constexpr float kLeastSaving = 0.25f;
 constexpr std::size_t kMostBakes = 4;
 /// The pictures together hold at most this many screens' worth of pixels.
-constexpr float kMostScreensHeld = 1.5f;
+constexpr float kMostScreensHeld = 2.5f;
 constexpr int kCellsASide = std::tuple_size_v<DrawList::Coverage>;
 
 /// The pixel edges of the coverage grid's cells: a cell holds the pixels whose centres fall in it, counting a centre

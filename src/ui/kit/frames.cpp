@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kHeaderHeight = 128;
 /// A backdrop at least this dark hides what lies beneath well enough for it to hold still.
-constexpr float kCoveringDimming = 0.5f;
+constexpr float kCoveringDimming = 0.3f;
 
 Widget Backdrop(Widget parent, float dimming) {
     const Widget backdrop = parent.Solid(theme::kNight.WithAlpha(dimming)).Overlay().Fill();
