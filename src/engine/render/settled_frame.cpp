@@ -117,7 +117,7 @@ std::optional<std::size_t> SettledFrame::BakeFor(const DrawList& frame, std::siz
     auto found = std::ranges::find_if(m_Bakes, [&](const Bake& bake) { return SameRun(bake.run, run); });
     if (found == m_Bakes.end()) {
         // One a frame, so that a screen that settles all at once spreads the drawing over its first frames.
-        const auto kept = std::ranges::count_if(m_Bakes, &Bake::used);
+        const auto kept = static_cast<std::size_t>(std::ranges::count_if(m_Bakes, &Bake::used));
         if (m_MadeOne || kept >= kMostBakes || !MakeBake(frame, first, end, opaque)) return std::nullopt;
         m_MadeOne = true;
         found = std::prev(m_Bakes.end());
