@@ -12,7 +12,13 @@ void Canvas::OnCreate() {
 }
 
 float Canvas::PixelsPerUnit() const {
-    const Vec2 scales = ScreenSize() / (layout.size.y > 0 ? layout.size : kReferenceSize);
+    if (layout.size.y <= 0) return PixelsPerUnitOf(ScreenSize());
+    const Vec2 scales = ScreenSize() / layout.size;
+    return glm::min(scales.x, scales.y);
+}
+
+float Canvas::PixelsPerUnitOf(Vec2 screen) {
+    const Vec2 scales = screen / kReferenceSize;
     return glm::min(scales.x, scales.y);
 }
 

@@ -16,6 +16,8 @@ public:
     bool covered = false;
 
     float PixelsPerUnit() const;
+    /// Of a canvas that holds the reference size on a screen of that size.
+    static float PixelsPerUnitOf(Vec2 screen);
     Affine UnitsToPixels() const;
 
     void LayOutNow();

@@ -7,7 +7,7 @@
 namespace pelmora {
 namespace {
 
-constexpr Vec2 kDriftReach{50, 20}, kDriftSpeed{0.6f, 0.3f};
+constexpr Vec2 kDriftSpeed{0.6f, 0.3f};
 constexpr float kCameraDepth = -1100;
 
 }  // namespace

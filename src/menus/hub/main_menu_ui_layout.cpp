@@ -172,7 +172,6 @@ void AddBottomBar(MainMenuUI& ui, Widget page) {
 void BuildMainMenuUI(Object& root) {
     auto& ui = root.Add<MainMenuUI>();
     const Widget screen = Screen(root);
-    screen.Image("hub/vignette").Fill().As<Image>().fit = Image::Fit::Stretch;
 
     const Widget page = screen.Column().Fill().Padding(theme::kEdge, kTopBarHeight, theme::kEdge, 20);
     root.Add<AlphaAnim>().m_CanvasGroup = page;
