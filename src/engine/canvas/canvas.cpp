@@ -1,8 +1,8 @@
 #include "engine/canvas/canvas.h"
 
 #include "engine/canvas/canvas_system.h"
-#include "engine/scene/clock.h"
 #include "engine/render/screen.h"
+#include "engine/scene/clock.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/canvas/input_field.h"
-#include "engine/scene/clock.h"
 #include "engine/render/screen.h"
+#include "engine/scene/clock.h"
 
 namespace engine {
 namespace {

@@ -35,7 +35,8 @@ public:
 
     void Draw(const DrawContext& context) override {
         const float pixelsPerUnit = Canvas::PixelsPerUnitOf(ScreenSize());
-        const Vec2 reach = MainMenuFieldsControl::kDriftReach * kDriftScale * ScreenSize().y / (2 * Camera::m_Main->size);
+        const Vec2 reach =
+            MainMenuFieldsControl::kDriftReach * kDriftScale * ScreenSize().y / (2 * Camera::m_Main->size);
         const Vec2 room = (ScreenSize() + 2.f * glm::ceil(reach)) / pixelsPerUnit;
         const Affine toPixels = Affine::Of(context.toScreen(Vec2(0)), 0, Vec2(pixelsPerUnit));
         PaintSliced(context.list, *m_Picture, Rect::Around(Vec2(0), room), toPixels, color * context.tint);

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
-#include "match/figure/player_body.h"
 #include "engine/scene/clock.h"
+#include "match/figure/player_body.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
