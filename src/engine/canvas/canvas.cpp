@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_system.h"
 #include "engine/render/screen.h"
+#include "engine/scene/clock.h"
 
 namespace engine {
 
@@ -11,7 +12,13 @@ void Canvas::OnCreate() {
 }
 
 float Canvas::PixelsPerUnit() const {
-    const Vec2 scales = ScreenSize() / (layout.size.y > 0 ? layout.size : kReferenceSize);
+    if (layout.size.y <= 0) return PixelsPerUnitOf(ScreenSize());
+    const Vec2 scales = ScreenSize() / layout.size;
+    return glm::min(scales.x, scales.y);
+}
+
+float Canvas::PixelsPerUnitOf(Vec2 screen) {
+    const Vec2 scales = screen / kReferenceSize;
     return glm::min(scales.x, scales.y);
 }
 
@@ -27,6 +34,11 @@ void Canvas::LayOutNow() {
 
 void Canvas::LayOutIfDue() {
     if (m_LaidOutInFrame != Shared<Clock>().frame) LayOutNow();
+}
+
+bool HoldsStill(const Object& object) {
+    if (const auto* canvas = object.FindAbove<Canvas>()) return canvas->covered;
+    return Shared<Clock>().sceneryCovered;
 }
 
 }  // namespace engine

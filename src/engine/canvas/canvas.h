@@ -12,8 +12,12 @@ public:
 
     /// Higher orders are drawn later and get pointers first.
     int order = 0;
+    /// A later canvas shows an element that covers, so what only adorns this one holds still.
+    bool covered = false;
 
     float PixelsPerUnit() const;
+    /// Of a canvas that holds the reference size on a screen of that size.
+    static float PixelsPerUnitOf(Vec2 screen);
     Affine UnitsToPixels() const;
 
     void LayOutNow();
@@ -26,5 +30,8 @@ private:
 
     std::uint64_t m_LaidOutInFrame = ~0ull;
 };
+
+/// Whether what only adorns the object is to hold still: it lies on a covered canvas, or in a covered world.
+bool HoldsStill(const Object& object);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/input_field.h"
 #include "engine/render/screen.h"
+#include "engine/scene/clock.h"
 
 namespace engine {
 namespace {
@@ -29,11 +30,19 @@ void CanvasSystem::LayOut() {
 
 void CanvasSystem::Draw(DrawList& list) {
     LayOut();
-    for (Canvas* canvas : Shown()) {
+    const auto shown = Shown();
+    // The canvases below the topmost one that drew a cover are covered.
+    std::size_t covered = 0;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        Canvas& canvas = *shown[index];
         list.Seal();
-        const Affine toPixels = canvas->UnitsToPixels();
-        Guarded(*canvas, [&] { canvas->Draw({list, toPixels, toPixels}, canvas->PixelsPerUnit()); });
+        Element::s_CoverDrawn = false;
+        const Affine toPixels = canvas.UnitsToPixels();
+        Guarded(canvas, [&] { canvas.Draw({list, toPixels, toPixels}, canvas.PixelsPerUnit()); });
+        if (Element::s_CoverDrawn) covered = index + 1;
     }
+    for (std::size_t index = 0; index < shown.size(); ++index) shown[index]->covered = index + 1 < covered;
+    Shared<Clock>().sceneryCovered = covered > 0;
 }
 
 Element* CanvasSystem::HitTest(Vec2 pixel) {

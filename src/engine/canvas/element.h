@@ -18,6 +18,11 @@ public:
     bool clips = false;
     /// Keeps pointers from reaching what lies behind.
     bool blocksPointer = false;
+    /// Hides what lies beneath it, so that once it is drawn in full what only adorns the screens beneath and the
+    /// world holds still there, and is drawn once.
+    bool covers = false;
+    /// It is animated, so it and what it holds are batched as moving even while they rest between motions.
+    bool lively = false;
     /// How far, in its parent's units, an entrance has still to carry the element. A pointer finds it where it will
     /// come to rest, so that a player who taps a button of a screen that is still arriving is not ignored.
     Vec2 arrivalShift{0};
@@ -58,6 +63,10 @@ protected:
     Vec2 ChildrenExtent() const { return m_Extent; }
 
 private:
+    friend class CanvasSystem;
+    /// Whether an element that covers was drawn in full since the canvas system last asked.
+    inline static bool s_CoverDrawn = false;
+
     template <class Visit>
     void ForEachChild(bool overlays, Visit visit) const;
 

@@ -12,24 +12,6 @@ Rect UvBetween(const PictureData& picture, Vec2 from, Vec2 to) {
     return {picture.uv.min + picture.uv.Size() * from, picture.uv.min + picture.uv.Size() * to};
 }
 
-void PaintSliced(DrawList& list, const PictureData& picture, const Rect& area, const Affine& toScreen, Color color) {
-    const auto [left, top, right, bottom] = picture.border;
-    const Vec2 size = picture.bounds.Size();
-    const float shrink =
-        std::min({1.f, area.Size().x / (left + right + 1e-3f), area.Size().y / (top + bottom + 1e-3f)});
-    const float x[] = {area.min.x, area.min.x + left * shrink, area.max.x - right * shrink, area.max.x};
-    const float y[] = {area.max.y, area.max.y - top * shrink, area.min.y + bottom * shrink, area.min.y};
-    const float u[] = {0, left / size.x, 1 - right / size.x, 1};
-    const float v[] = {0, top / size.y, 1 - bottom / size.y, 1};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (picture.hollow && row == 1 && column == 1) continue;
-            list.Add(*picture.texture, UvBetween(picture, {u[column], v[row]}, {u[column + 1], v[row + 1]}),
-                     {{x[column], y[row + 1]}, {x[column + 1], y[row]}}, toScreen, color);
-        }
-    }
-}
-
 void PaintPie(DrawList& list, const PictureData& picture, const Rect& area, const Affine& toScreen, Color color,
               float amount) {
     const auto corner = [&](Vec2 fromCentre) {
@@ -67,6 +49,24 @@ bool IsShrunk(const PictureData& picture, const Rect& area, const Affine& toScre
 }
 
 }  // namespace
+
+void PaintSliced(DrawList& list, const PictureData& picture, const Rect& area, const Affine& toScreen, Color color) {
+    const auto [left, top, right, bottom] = picture.border;
+    const Vec2 size = picture.bounds.Size();
+    const float shrink =
+        std::min({1.f, area.Size().x / (left + right + 1e-3f), area.Size().y / (top + bottom + 1e-3f)});
+    const float x[] = {area.min.x, area.min.x + left * shrink, area.max.x - right * shrink, area.max.x};
+    const float y[] = {area.max.y, area.max.y - top * shrink, area.min.y + bottom * shrink, area.min.y};
+    const float u[] = {0, left / size.x, 1 - right / size.x, 1};
+    const float v[] = {0, top / size.y, 1 - bottom / size.y, 1};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (picture.hollow && row == 1 && column == 1) continue;
+            list.Add(*picture.texture, UvBetween(picture, {u[column], v[row]}, {u[column + 1], v[row + 1]}),
+                     {{x[column], y[row + 1]}, {x[column + 1], y[row]}}, toScreen, color);
+        }
+    }
+}
 
 Vec2 Image::MeasureContent(Vec2 room) {
     if (!picture || picture->border != Insets{} || fit != Fit::Contain) return Vec2(0);

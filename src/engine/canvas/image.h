@@ -27,4 +27,7 @@ protected:
     void PaintPicture(const DrawContext& context, const PictureData& shown) const;
 };
 
+/// The picture stretched over `area` in nine slices, its border keeping its size unless the area is too small.
+void PaintSliced(DrawList& list, const PictureData& picture, const Rect& area, const Affine& toScreen, Color color);
+
 }  // namespace engine

@@ -64,6 +64,7 @@ void DrawList::Reset(Vec2 size) {
     Clear(size);
     std::swap(m_Placed, m_PlacedBefore);
     m_Placed.clear();
+    m_Shift = 0;
 }
 
 void DrawList::Clear(Vec2 size) {
@@ -109,7 +110,8 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
     }
     source->wanted = true;
 
-    Batch& batch = BatchFor(*source, visible, m_FollowsMotion && Moved(texture, corners));
+    const bool moved = m_FollowsMotion && Moved(texture, corners);
+    Batch& batch = BatchFor(*source, visible, moved || (m_FollowsMotion && m_Lively));
     // A turned quad is counted by the share of its bounds that lies in sight.
     batch.area += AreaOf(corners) * visible.Area() / std::max(bounds.Area(), 1e-6f);
     auto& vertices = batch.vertices;
@@ -135,12 +137,26 @@ void DrawList::Append(const DrawList& from, const Batch& batch, Vec2 corner) {
     }
 }
 
+// A quad that the last frame drew a few turns earlier or later, because something before it drew more or fewer
+// quads, holds still all the same; the turns after it are matched from there on.
 bool DrawList::Moved(const Texture& texture, const std::array<Corner, 4>& corners) {
-    const std::size_t turn = m_Placed.size();
+    constexpr std::ptrdiff_t kFarthestShift = 64;
+    const auto turn = static_cast<std::ptrdiff_t>(m_Placed.size());
     m_Placed.push_back({&texture, corners});
-    if (turn >= m_PlacedBefore.size()) return true;
-    const Placed& then = m_PlacedBefore[turn];
-    return then.texture != &texture || then.corners != corners;
+    const auto before = static_cast<std::ptrdiff_t>(m_PlacedBefore.size());
+    const auto sameAt = [&](std::ptrdiff_t then) {
+        return then >= 0 && then < before && m_PlacedBefore[then].texture == &texture &&
+               m_PlacedBefore[then].corners == corners;
+    };
+    if (sameAt(turn + m_Shift)) return false;
+    for (std::ptrdiff_t away = 1; away <= kFarthestShift; ++away) {
+        for (const std::ptrdiff_t shift : {m_Shift + away, m_Shift - away}) {
+            if (!sameAt(turn + shift)) continue;
+            m_Shift = shift;
+            return false;
+        }
+    }
+    return true;
 }
 
 // A quad may join an earlier batch of its texture as long as nothing drawn since lies under it.

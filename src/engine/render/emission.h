@@ -11,6 +11,9 @@ namespace engine {
 /// the look is worked out from them while drawing, so it costs next to nothing when nothing is drawn.
 class Emission : public Drawable {
 public:
+    /// It only adorns the world, so it follows the scenery's time and holds still while a screen covers the world.
+    bool adorns = false;
+
     /// Starts afresh.
     void Play();
     /// What is already out fades away in its own time.
@@ -30,6 +33,7 @@ private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     void OnAnimate() override;
+    double Now() const;
 
     double m_Started = kNever, m_Stopped = 0;
     MotionPath m_Path;

@@ -19,7 +19,7 @@ constexpr int kSettledFrames = 20;
 constexpr float kLeastSaving = 0.25f;
 constexpr std::size_t kMostBakes = 4;
 /// The pictures together hold at most this many screens' worth of pixels.
-constexpr float kMostScreensHeld = 1.5f;
+constexpr float kMostScreensHeld = 2.5f;
 constexpr int kCellsASide = std::tuple_size_v<DrawList::Coverage>;
 
 /// The pixel edges of the coverage grid's cells: a cell holds the pixels whose centres fall in it, counting a centre
@@ -117,7 +117,8 @@ std::optional<std::size_t> SettledFrame::BakeFor(const DrawList& frame, std::siz
     auto found = std::ranges::find_if(m_Bakes, [&](const Bake& bake) { return SameRun(bake.run, run); });
     if (found == m_Bakes.end()) {
         // One a frame, so that a screen that settles all at once spreads the drawing over its first frames.
-        if (m_MadeOne || m_Bakes.size() >= kMostBakes || !MakeBake(frame, first, end, opaque)) return std::nullopt;
+        const auto kept = static_cast<std::size_t>(std::ranges::count_if(m_Bakes, &Bake::used));
+        if (m_MadeOne || kept >= kMostBakes || !MakeBake(frame, first, end, opaque)) return std::nullopt;
         m_MadeOne = true;
         found = std::prev(m_Bakes.end());
     }
@@ -143,8 +144,10 @@ bool SettledFrame::MakeBake(const DrawList& frame, std::size_t first, std::size_
 
     Rect bounds = tiles.front();
     for (const Rect& tile : tiles) bounds = bounds.Union(tile);
-    const float held = std::accumulate(m_Bakes.begin(), m_Bakes.end(), bounds.Area(),
-                                       [](float sum, const Bake& bake) { return sum + bake.bounds.Area(); });
+    // Those that this frame does not use are let go at its end.
+    const float held = std::accumulate(m_Bakes.begin(), m_Bakes.end(), bounds.Area(), [](float sum, const Bake& bake) {
+        return sum + (bake.used ? bake.bounds.Area() : 0);
+    });
     if (held > kMostScreensHeld * size.x * size.y) return false;
     Bake& bake = m_Bakes.emplace_back();
     bake.run.Clear(size);

@@ -14,6 +14,10 @@ struct Clock {
     double time = 0, realTime = 0;
     float delta = 0, realDelta = 0;
     float scale = 1;
+    /// Game time that stands still while a screen covers the world. What only adorns the world follows it, so that
+    /// it holds still there, is drawn once, and goes on from where it stopped.
+    double sceneryTime = 0;
+    bool sceneryCovered = false;
     /// Frames a second that the window is held to.
     int targetFrameRate = 60;
 };
@@ -28,6 +32,10 @@ inline float RealDeltaTime() {
 
 inline float GameTime() {
     return static_cast<float>(Shared<Clock>().time);
+}
+
+inline float SceneryTime() {
+    return static_cast<float>(Shared<Clock>().sceneryTime);
 }
 
 inline float TimeScale() {

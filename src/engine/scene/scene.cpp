@@ -51,6 +51,7 @@ void Scene::Tick(float realSeconds) {
     clock.delta = clock.realDelta * clock.scale;
     clock.realTime += clock.realDelta;
     clock.time += clock.delta;
+    if (!clock.sceneryCovered) clock.sceneryTime += clock.delta;
 
     Shared<Input>().BeginFrame();
     // Services are walked by index here and below: one may come into being during the walk.

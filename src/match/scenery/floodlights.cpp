@@ -24,7 +24,7 @@ void Floodlights::Draw(const DrawContext& context) {
     // One quad would kink the picture along its diagonal; short slices keep the beam straight.
     constexpr glm::ivec2 kCells{1, 4};
     for (const Vec2 lamp : kLamps) {
-        const float turn = -lamp.x * kLean + kSweep * std::sin(GameTime() * kSweepSpeed + lamp.x);
+        const float turn = -lamp.x * kLean + kSweep * std::sin(SceneryTime() * kSweepSpeed + lamp.x);
         const Affine aim = Affine::Of(lamp, turn);
         context.list.Add(*m_Mast, context.toScreen * Affine::Of(lamp), context.tint);
         DrawGrid(context, *m_Beam, kCells, [&](Vec2 point) {

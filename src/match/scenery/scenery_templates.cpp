@@ -9,33 +9,40 @@
 namespace pelmora {
 namespace {
 
+/// Weather only adorns the pitch.
+void AddWeather(Object& root, std::string_view file, int order) {
+    ParticleEmitter& weather = AddParticles(root, file, order);
+    weather.adorns = true;
+    weather.Play();
+}
+
 Template Effect(std::string_view file, int order) {
-    return [file, order](Object& root) { AddParticles(root, file, order); };
+    return [file, order](Object& root) { AddWeather(root, file, order); };
 }
 
 void BuildRain(Object& root) {
     root.Add<Lighting>(Color::Hex(0xbac6e2));
-    AddParticles(root, "puddles", draw_order::kGroundMarks);
-    AddParticles(root, "rain", draw_order::kWeather);
+    AddWeather(root, "puddles", draw_order::kGroundMarks);
+    AddWeather(root, "rain", draw_order::kWeather);
 }
 
 void BuildSnow(Object& root) {
     root.Add<Lighting>(Color::Hex(0xd8e6fa));
-    AddParticles(root, "lying-snow", draw_order::kGroundMarks);
-    AddParticles(root, "snow", draw_order::kWeather);
+    AddWeather(root, "lying-snow", draw_order::kGroundMarks);
+    AddWeather(root, "snow", draw_order::kWeather);
 }
 
 void BuildNight(Object& root) {
     root.Add<Lighting>(Color::Hex(0xc0cdea), Color::Hex(0x414c9c));
     root.Add<Floodlights>();
-    AddParticles(root, "night", draw_order::kShadows);
+    AddWeather(root, "night", draw_order::kShadows);
 }
 
 void BuildIce(Object& root) {
     // Just in front of the footballer, who stands at the same depth.
     constexpr Vec3 kInFront{0, 0, -3};
     AddSprite(root, "effects/ice", draw_order::kFigures, kInFront);
-    AddParticles(root, "frost", draw_order::kEffects);
+    AddWeather(root, "frost", draw_order::kEffects);
 }
 
 }  // namespace

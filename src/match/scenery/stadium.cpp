@@ -35,7 +35,7 @@ public:
         constexpr glm::ivec2 kCells{6, 1};
         constexpr float kPoleRadius = 4, kFlap = 0.16f, kFlapSpeed = 7, kFlapLag = 0.14f;
         if (!m_Picture) return;
-        const float phase = GameTime() * kFlapSpeed + Owner().position.x;
+        const float phase = SceneryTime() * kFlapSpeed + Owner().position.x;
         DrawGrid(context, *m_Picture, kCells, [&](Vec2 point) {
             const float loose = std::max(0.f, point.x - kPoleRadius);
             return GridPoint{point + Vec2(0, kFlap * loose * std::sin(phase - loose * kFlapLag)), color};

@@ -1,3 +1,5 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "match/scenery/draw_order.h"
 #include "menus/backdrop/backdrop.h"
@@ -16,11 +18,33 @@ constexpr float kDriftScale = 0.25f;
 constexpr Vec3 kStandFoot{0, 272, 0}, kStandShadeScale{160, 4.4f, 1};
 constexpr int kStandShade = draw_order::kCrowd + 1;
 
-/// The grass, the crowd and the shade over it hold still behind the menus, so they are drawn as one picture. What
-/// lies on the grass and the weather move, and are drawn over it.
+constexpr int kVignette = kStandShade + 1;
+
+/// The grass, the crowd, the shade over it and the darkened edges hold still behind the menus, so they are drawn as
+/// one picture. What lies on the grass and the weather move, and are drawn over it.
 bool IsStill(int order) {
-    return order == draw_order::kGround || order == draw_order::kCrowd || order == kStandShade;
+    return order == draw_order::kGround || order == draw_order::kCrowd || order == kStandShade || order == kVignette;
 }
+
+/// Darkens the edges of the view at rest, so that the squad and the buttons stand out. It drifts with the stadium and
+/// reaches past the screen as far as the camera drifts, so that it is drawn into the stadium's picture and costs
+/// nothing more; its border keeps the size it has on a screen's canvas.
+class Vignette final : public Drawable {
+public:
+    Vignette() : m_Picture(FindPicture("hub/vignette")) { order = kVignette; }
+
+    void Draw(const DrawContext& context) override {
+        const float pixelsPerUnit = Canvas::PixelsPerUnitOf(ScreenSize());
+        const Vec2 reach =
+            MainMenuFieldsControl::kDriftReach * kDriftScale * ScreenSize().y / (2 * Camera::m_Main->size);
+        const Vec2 room = (ScreenSize() + 2.f * glm::ceil(reach)) / pixelsPerUnit;
+        const Affine toPixels = Affine::Of(context.toScreen(Vec2(0)), 0, Vec2(pixelsPerUnit));
+        PaintSliced(context.list, *m_Picture, Rect::Around(Vec2(0), room), toPixels, color * context.tint);
+    }
+
+private:
+    Picture m_Picture;
+};
 
 struct Spot {
     Vec3 position;
@@ -50,6 +74,7 @@ void AddStadium(Object& scene) {
     camera.Add<KeepStadiumInView>();
     root.Add<MainMenuFieldsControl>().m_Camera = camera;
     AddSprite(root, "hub/stand-shade", kStandShade, kStandFoot).Owner().scale = kStandShadeScale;
+    root.AddChild("Vignette", kCameraRest).Add<Vignette>();
 }
 
 SquadCustomize& AddPreview(Object& scene, int side) {

@@ -7,7 +7,7 @@
 namespace pelmora {
 namespace {
 
-constexpr Vec2 kDriftReach{50, 20}, kDriftSpeed{0.6f, 0.3f};
+constexpr Vec2 kDriftSpeed{0.6f, 0.3f};
 constexpr float kCameraDepth = -1100;
 
 }  // namespace
@@ -26,7 +26,7 @@ void MainMenuFieldsControl::OnFirstFrame() {
 }
 
 void MainMenuFieldsControl::OnFrame() {
-    const Vec2 phase = kDriftSpeed * GameTime();
+    const Vec2 phase = kDriftSpeed * SceneryTime();
     m_Camera->position = {kDriftReach * Vec2(std::cos(phase.x), std::sin(phase.y)), kCameraDepth};
 }
 

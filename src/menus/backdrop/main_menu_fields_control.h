@@ -9,6 +9,8 @@ namespace pelmora {
 class MainMenuFieldsControl final : public Component {
 public:
     static inline Handle<MainMenuFieldsControl> m_Main;
+    /// How far the camera drifts from its rest each way, in its rig's units.
+    static constexpr Vec2 kDriftReach{50, 20};
 
     Handle<Object> m_FieldObject, m_Weatherbject, m_Camera;
 

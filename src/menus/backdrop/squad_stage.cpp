@@ -1,7 +1,9 @@
 #include "menus/backdrop/squad_stage.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
+#include "match/figure/player_body.h"
 #include "ui/ui_system.h"
 
 namespace pelmora {
@@ -16,6 +18,7 @@ constexpr float kMiddle = 20;
 class Stage final : public Element {
 public:
     explicit Stage(int side) {
+        lively = true;
         if (const auto& preview = UISystem::m_Main->m_SquadSettings.at(side)) {
             m_Squad = preview->Owner().Get<SquadPlacement>();
         }
@@ -50,6 +53,13 @@ Rect InRestingView(const Element& element) {
 
 }  // namespace
 
+void SquadPlacement::HoldStillWhereCovered(const Object& shownOn) {
+    const float speed = HoldsStill(shownOn) ? 0 : 1;
+    for (const Handle<Object>& player : Owner().Get<SquadCustomize>()->m_Players) {
+        if (auto* body = player ? player->Get<PlayerBody>() : nullptr) body->m_Animator->m_Speed = speed;
+    }
+}
+
 Widget SquadStage(Widget parent, int side) {
     return Widget(parent.Owner().AddChild("SquadStage").Add<Stage>(side)).Fill();
 }
@@ -59,6 +69,7 @@ void SquadPlacement::OnAnimate() {
     const bool wasSeen = std::exchange(m_Seen, staged || (m_Seen && m_ShownWithoutStage));
     Object& squad = Owner();
     squad.hiddenFromCamera = staged || !m_Seen;
+    HoldStillWhereCovered(staged ? m_Stage->Owner() : squad);
     if (!staged) return;
 
     const Rect room = InRestingView(*m_Stage);

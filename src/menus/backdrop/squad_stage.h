@@ -23,6 +23,8 @@ public:
 private:
     void OnCreate() override { Owner().hiddenFromCamera = true; }
     void OnAnimate() override;
+    /// The squad's idle play stops where what it is drawn on is covered.
+    void HoldStillWhereCovered(const Object& shownOn);
 
     Handle<Element> m_Stage;
     bool m_ShownWithoutStage;

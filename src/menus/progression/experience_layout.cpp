@@ -38,7 +38,7 @@ void BuildLevelUpUI(Object& root) {
     auto& ui = root.Add<LevelUpUI>();
     const Widget screen = Screen(root);
     // Unlike a veil it lets taps through: nobody has to sit the celebration out.
-    screen.Solid(theme::kNight.WithAlpha(0.7f)).Fill().Add<UIAnimation_FadeIn>(6);
+    screen.Solid(theme::kNight.WithAlpha(0.7f)).Fill().Covers().Add<UIAnimation_FadeIn>(6);
     const Widget window = screen.Panel(Surface::Window).AsColumn(8).MinSize(620, 0).Padding(40, 64, 40, 40).PopIn();
     Ribbon(window, "xp.level-up", Style::Main);
 

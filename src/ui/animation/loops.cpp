@@ -1,5 +1,6 @@
 #include "ui/animation/loops.h"
 
+#include "engine/canvas/canvas.h"
 #include "ui/animation/tween.h"
 
 namespace pelmora {
@@ -16,7 +17,7 @@ void UIAnimationLoop::OnFirstFrame() {
 }
 
 void UIAnimationLoop::OnFrame() {
-    if (!AnimEnable || (StartAnim && StartAnim->Timer != 1)) return;
+    if (!AnimEnable || (StartAnim && StartAnim->Timer != 1) || HoldsStill(Owner())) return;
     timer += Speed * 2 * DeltaTime();
     const float swing = Radius * std::sin(timer);
     if (AnimType == UIAnimationLoopTypes::Scale) Owner().scale = InitScale * (1 + swing);
@@ -48,18 +49,23 @@ Routine TimedLoop::Co_Loop() {
 }
 
 void UIAnimLoop_RotateA::OnFrame() {
+    if (HoldsStill(Owner())) return;
     constexpr float kWiggle = 10, kFullTurn = 360;
     const bool wiggles = m_Type == 0 || m_Type == 1;
     Owner().rotation = {0, 0, wiggles ? kWiggle * std::sin(Swing()) : m_Type == 2 ? kFullTurn * m_Lerp : 0};
 }
 
 void UiAnim_Loop_ScaleA::OnFrame() {
+    if (HoldsStill(Owner())) return;
     const bool across = m_Type == 0 || m_Type == 2, upwards = m_Type == 1 || m_Type == 2;
     Owner().scale = {across ? 1 + m_Radius * std::sin(Swing()) : 1, upwards ? 1 + m_Radius * std::cos(Swing()) : 1, 1};
 }
 
 void SwingLinear::OnFrame() {
-    Owner().position = m_InitPosition + m_Axis * m_Radius * std::sin(m_Speed * GameTime());
+    if (!m_Swung) m_Swung = GameTime();
+    if (HoldsStill(Owner())) return;
+    *m_Swung += DeltaTime();
+    Owner().position = m_InitPosition + m_Axis * m_Radius * std::sin(m_Speed * *m_Swung);
 }
 
 void Swing_A::OnFirstFrame() {
@@ -68,7 +74,7 @@ void Swing_A::OnFirstFrame() {
 }
 
 void Swing_A::OnFrame() {
-    if (Direction != 1 && Direction != -1) return;
+    if ((Direction != 1 && Direction != -1) || HoldsStill(Owner())) return;
     Lerp += Speed * DeltaTime();
     Owner().SetWorldPosition(InitPosition + Axis * Radius * static_cast<float>(Direction) * (Clamp01(Lerp) - 0.5f));
     if (Lerp < 1) return;
@@ -77,6 +83,7 @@ void Swing_A::OnFrame() {
 }
 
 void Spin::OnFrame() {
+    if (HoldsStill(Owner())) return;
     Owner().rotation = glm::mod(Owner().rotation + engine::Direction(Axis) * Speed * DeltaTime(), 360.f);
 }
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "ui/animation/entrances.h"
 
 namespace pelmora {
+
+/// Batches what the object shows as moving, since an animation moves it; an object off the canvases has nothing to mark.
+inline void MarkLively(const Object& animated) {
+    if (auto* element = animated.Get<Element>()) element->lively = true;
+}
 
 enum class UIAnimationLoopTypes { Scale, Alpha, Shake, Rotate, Spin };
 
@@ -28,6 +35,7 @@ public:
     void ResetUIAnim();
 
 private:
+    void OnCreate() override { MarkLively(Owner()); }
     void OnFirstFrame() override;
     void OnFrame() override;
 };
@@ -43,6 +51,7 @@ protected:
     float Swing() const { return 4 * kPi * m_Lerp; }
 
 private:
+    void OnCreate() override { MarkLively(Owner()); }
     void OnEnable() override { Run(Co_Loop()); }
     void OnDisable() override;
     Routine Co_Loop();
@@ -69,8 +78,12 @@ public:
         : m_Speed(speed), m_Radius(radius), m_Axis(axis) {}
 
 private:
+    void OnCreate() override { MarkLively(Owner()); }
     void OnFirstFrame() override { m_InitPosition = Owner().position; }
     void OnFrame() override;
+
+    /// Seconds swung, from the game's clock when it started, so that floating things swing in step.
+    std::optional<float> m_Swung;
 };
 
 class Swing_A final : public Component {
@@ -81,6 +94,7 @@ public:
     float Radius = 1;
 
 private:
+    void OnCreate() override { MarkLively(Owner()); }
     void OnFirstFrame() override;
     void OnFrame() override;
 };
@@ -94,6 +108,7 @@ public:
     explicit Spin(float speed = 0, Vec3 axis = Vec3(0)) : Speed(speed), Axis(axis) {}
 
 private:
+    void OnCreate() override { MarkLively(Owner()); }
     void OnFrame() override;
 };
 

@@ -7,7 +7,8 @@ namespace {
 /// A pop-up takes no taps: it celebrates over whatever is open and leaves by itself.
 Widget PopUp(Object& root) {
     auto screen = Screen(root);
-    screen.Icon("ui/glow", 1500).Tint(theme::kNight.WithAlpha(0.9f)).PopIn();
+    // While it celebrates, the glow's dark middle takes the eye, and what lies beneath holds still.
+    screen.Icon("ui/glow", 1500).Tint(theme::kNight.WithAlpha(0.9f)).PopIn().Covers();
     auto window = screen.Panel(Surface::Window).AsRow(40).MinSize(480, 0).Padding(48, 70, 48, 34).PopIn();
     window.As<Element>().blocksPointer = false;
     Ribbon(window, "common.reward", Style::Reward);

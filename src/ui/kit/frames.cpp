@@ -8,10 +8,13 @@ namespace pelmora {
 namespace {
 
 constexpr float kHeaderHeight = 128;
+/// A backdrop at least this dark hides what lies beneath well enough for it to hold still.
+constexpr float kCoveringDimming = 0.3f;
 
 Widget Backdrop(Widget parent, float dimming) {
     const Widget backdrop = parent.Solid(theme::kNight.WithAlpha(dimming)).Overlay().Fill();
     backdrop.As<Element>().blocksPointer = true;
+    backdrop.As<Element>().covers = dimming >= kCoveringDimming;
     return backdrop;
 }
 

@@ -176,6 +176,11 @@ Widget Widget::Pulse() const {
     return *this;
 }
 
+Widget Widget::Covers() const {
+    As<engine::Element>().covers = true;
+    return *this;
+}
+
 Widget Widget::Float() const {
     Add<SwingLinear>(2, 6);
     return *this;
