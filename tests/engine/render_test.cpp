@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -168,6 +169,24 @@ TEST_F(RenderTest, AQuadThatMovedIsBatchedApartFromThoseThatHeldStill) {
     EXPECT_EQ(frame(160), 2);
     EXPECT_TRUE(list.Batches().back().moving);
     EXPECT_EQ(frame(160), 1);
+}
+
+TEST_F(RenderTest, QuadsThatHoldStillAfterOneThatCameOrWentAreNotTakenForMoving) {
+    Texture& white = *FindPicture("ui/white")->texture;
+    DrawList list;
+    list.FollowMotion(true);
+    const auto moving = [&](std::vector<float> xs) {
+        list.Reset({800, 100});
+        for (const float at : xs) list.Add(white, {}, Rect::Around({at, 50}, Vec2(20)), {}, kWhite);
+        std::size_t quads = 0;
+        for (const auto& batch : list.Batches()) quads += batch.moving ? batch.vertices.size() / 4 : 0;
+        return quads;
+    };
+    moving({50, 250, 350, 450});
+    EXPECT_EQ(moving({50, 250, 350, 450}), 0);
+    EXPECT_EQ(moving({50, 150, 250, 350, 450}), 1) << "a quad came";
+    EXPECT_EQ(moving({50, 350, 450}), 0) << "two went";
+    EXPECT_EQ(moving({50, 360, 450}), 1);
 }
 
 /// Grass, a glow over it that holds still, a block that crosses it, and layers over all that hold still.

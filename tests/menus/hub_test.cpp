@@ -33,6 +33,39 @@ TEST_F(HubTest, OffersTheTutorialOnceAndTheDailyRewardAtTheNextOpening) {
     EXPECT_EQ(Storage().m_DayNumInGame, 0);
 }
 
+/// The turn of the first piece of that screen that turns by itself.
+float TurnOf(std::string_view screen, bool spins) {
+    const Object& root = *UISystem::FindOpenUIByName(screen);
+    const Component* turner = spins ? static_cast<const Component*>(root.Find<Spin>()) : root.Find<UIAnimationLoop>();
+    return turner->Owner().rotation.z;
+}
+
+TEST_F(HubTest, WhatAdornsTheHubHoldsStillUnderADialogWhileTheDialogMovesAndGoesOnOnceItCloses) {
+    Start();
+    ASSERT_EQ(m_Driver->Screens(), (Names{"MainMenuUI", "UIMessage_A"}));
+    struct Look {
+        float scenery, beam, rays;
+    };
+    // Drawn as the window draws every frame, since covering is learnt from what is drawn.
+    const auto look = [&](bool withDialog) {
+        for (int frame = 0; frame < 20; ++frame) {
+            m_Driver->Frame();
+            m_Driver->TheGame().Compose();
+        }
+        return Look{SceneryTime(), TurnOf("MainMenuUI", false), withDialog ? TurnOf("UIMessage_A", true) : 0};
+    };
+    look(true);
+    const Look covered = look(true), later = look(true);
+    EXPECT_EQ(later.scenery, covered.scenery) << "the stadium's drift, flags and weather";
+    EXPECT_EQ(later.beam, covered.beam) << "the hub's spotlights";
+    EXPECT_NE(later.rays, covered.rays) << "the dialog's own rays";
+
+    Tap("BtnClick:no");
+    const Look open = look(false), afterwards = look(false);
+    EXPECT_GT(afterwards.scenery, open.scenery);
+    EXPECT_NE(afterwards.beam, open.beam);
+}
+
 TEST_F(HubTest, AnEndedDayIsCountedByAnOpeningAfterTheScenesFirstSecondAndOfferedByTheNext) {
     struct Opening {
         double hoursLater;

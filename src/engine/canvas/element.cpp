@@ -34,6 +34,8 @@ void Element::Draw(const DrawContext& parent, float pixelsPerUnit) {
     const Look look = CurrentLook();
     const DrawContext own{parent.list, parent.toScreen * OwnTransform(look), parent.worldToScreen,
                           parent.tint * look.tint * kWhite.WithAlpha(alpha)};
+    const bool livelyAround = own.list.IsLively();
+    if (lively) own.list.SetLively(true);
     if (IsEnabled()) Paint(own, pixelsPerUnit);
     if (covers && own.tint.a >= 1) s_CoverDrawn = true;
 
@@ -52,6 +54,7 @@ void Element::Draw(const DrawContext& parent, float pixelsPerUnit) {
     }
     PaintOverChildren(own);
     own.list.SetClip(outerClip);
+    own.list.SetLively(livelyAround);
 }
 
 Element* Element::HitTest(const Affine& parentToScreen, Vec2 pixel) {

@@ -21,6 +21,8 @@ public:
     /// Hides what lies beneath it, so that once it is drawn in full what only adorns the screens beneath and the
     /// world holds still there, and is drawn once.
     bool covers = false;
+    /// It is animated, so it and what it holds are batched as moving even while they rest between motions.
+    bool lively = false;
     /// How far, in its parent's units, an entrance has still to carry the element. A pointer finds it where it will
     /// come to rest, so that a player who taps a button of a screen that is still arriving is not ignored.
     Vec2 arrivalShift{0};

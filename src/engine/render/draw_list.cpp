@@ -110,7 +110,8 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
     }
     source->wanted = true;
 
-    Batch& batch = BatchFor(*source, visible, m_FollowsMotion && Moved(texture, corners));
+    const bool moved = m_FollowsMotion && Moved(texture, corners);
+    Batch& batch = BatchFor(*source, visible, moved || (m_FollowsMotion && m_Lively));
     // A turned quad is counted by the share of its bounds that lies in sight.
     batch.area += AreaOf(corners) * visible.Area() / std::max(bounds.Area(), 1e-6f);
     auto& vertices = batch.vertices;

@@ -58,6 +58,10 @@ public:
     /// that what holds still is batched apart from what moves. A quad is matched with the one that was added in the
     /// same turn then, counting only turns that were followed.
     void FollowMotion(bool follow) { m_FollowsMotion = follow; }
+    /// While it follows motion, quads added while `lively` is set count as moving even when they held still, as what
+    /// is animated does between its motions, so that they never change the batches of what truly holds still.
+    void SetLively(bool lively) { m_Lively = lively; }
+    bool IsLively() const { return m_Lively; }
 
     /// Quads added from now on join none of the batches before. Layers that change apart, such as the world and each
     /// screen over it, then change apart in the list too.
@@ -97,6 +101,7 @@ private:
     Rect m_Clip;
     bool m_Covered = false;
     bool m_FollowsMotion = false;
+    bool m_Lively = false;
     std::vector<Placed> m_Placed, m_PlacedBefore;
     /// How many turns later the last frame drew what this one draws now.
     std::ptrdiff_t m_Shift = 0;

@@ -18,6 +18,7 @@ constexpr float kMiddle = 20;
 class Stage final : public Element {
 public:
     explicit Stage(int side) {
+        lively = true;
         if (const auto& preview = UISystem::m_Main->m_SquadSettings.at(side)) {
             m_Squad = preview->Owner().Get<SquadPlacement>();
         }

@@ -176,10 +176,17 @@ void BuildMainMenuUI(Object& root) {
     const Widget page = screen.Column().Fill().Padding(theme::kEdge, kTopBarHeight, theme::kEdge, 20);
     root.Add<AlphaAnim>().m_CanvasGroup = page;
     ui.m_Face = page;
-    const Widget middle = page.Row().Fill();
-    AddPlayButtons(ui, middle);
-    AddTeam(ui, middle);
-    AddRail(ui, middle);
+    // The squad and its spotlights, which never meet the buttons beside them, are drawn first, so that all that holds
+    // still is drawn after what moves and makes one picture.
+    const Widget middle = page.Stack().Fill();
+    const Widget stage = middle.Row().Fill();
+    stage.Stack().Width(kPlayWidth);
+    AddTeam(ui, stage);
+    stage.Stack().Width(kRailWidth);
+    const Widget beside = middle.Row().Fill();
+    AddPlayButtons(ui, beside);
+    beside.Spacer();
+    AddRail(ui, beside);
     AddBottomBar(ui, page);
     AddTopBar(ui, page);
 

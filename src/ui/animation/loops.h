@@ -8,6 +8,11 @@
 
 namespace pelmora {
 
+/// Batches what the object shows as moving, since an animation moves it; an object off the canvases has nothing to mark.
+inline void MarkLively(const Object& animated) {
+    if (auto* element = animated.Get<Element>()) element->lively = true;
+}
+
 enum class UIAnimationLoopTypes { Scale, Alpha, Shake, Rotate, Spin };
 
 /// An idle motion that begins once the object's UIAnimation, if it has one, is over.
@@ -30,6 +35,7 @@ public:
     void ResetUIAnim();
 
 private:
+    void OnCreate() override { MarkLively(Owner()); }
     void OnFirstFrame() override;
     void OnFrame() override;
 };
@@ -45,6 +51,7 @@ protected:
     float Swing() const { return 4 * kPi * m_Lerp; }
 
 private:
+    void OnCreate() override { MarkLively(Owner()); }
     void OnEnable() override { Run(Co_Loop()); }
     void OnDisable() override;
     Routine Co_Loop();
@@ -71,6 +78,7 @@ public:
         : m_Speed(speed), m_Radius(radius), m_Axis(axis) {}
 
 private:
+    void OnCreate() override { MarkLively(Owner()); }
     void OnFirstFrame() override { m_InitPosition = Owner().position; }
     void OnFrame() override;
 
@@ -86,6 +94,7 @@ public:
     float Radius = 1;
 
 private:
+    void OnCreate() override { MarkLively(Owner()); }
     void OnFirstFrame() override;
     void OnFrame() override;
 };
@@ -99,6 +108,7 @@ public:
     explicit Spin(float speed = 0, Vec3 axis = Vec3(0)) : Speed(speed), Axis(axis) {}
 
 private:
+    void OnCreate() override { MarkLively(Owner()); }
     void OnFrame() override;
 };
 
