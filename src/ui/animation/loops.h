@@ -8,7 +8,8 @@
 
 namespace pelmora {
 
-/// Batches what the object shows as moving, since an animation moves it; an object off the canvases has nothing to mark.
+/// Batches what the object shows as moving, since an animation moves it; an object off the canvases has nothing to
+/// mark.
 inline void MarkLively(const Object& animated) {
     if (auto* element = animated.Get<Element>()) element->lively = true;
 }
