@@ -100,6 +100,14 @@ void FrameRate(const VirtualScreen& screen) {
     Report("Window", "frames a second in a match, out of sight", pace["hidden_rate"], "",
            AtMost(pace["screen_rate"] + 2));
     Report("Window", "share of one core that this takes", pace["hidden_load"] * 100, "%", AtMost(5));
+
+    // CPU of all the threads a shown frame, as a player's machine spends it.
+    const Readings copy = screen.Run("pelmora-bare-window", "pace");
+    const double copyMilliseconds = copy["copy_load"] / copy["copy_rate"] * 1000;
+    const double hubMilliseconds = pace["hub_load"] / pace["hub_rate"] * 1000;
+    Report("Window", "frames a second of a bare window that copies one full-screen picture", copy["copy_rate"], "");
+    Report("Window", "CPU a frame of that bare window", copyMilliseconds, "ms");
+    Report("Window", "CPU a frame on the hub, against that copy", hubMilliseconds / copyMilliseconds, "x", AtMost(2));
 }
 
 void MemoryOverATour(const VirtualScreen& screen) {

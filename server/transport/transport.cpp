@@ -39,6 +39,8 @@ constexpr int kSystemSendBuffer = 64 << 10;
 constexpr milliseconds kFirstPauseAfterFailedAccept{50}, kLongestPauseAfterFailedAccept{1000};
 constexpr milliseconds kBetweenRefusalReports{10'000};
 constexpr int kMostRefusedAtOnce = 1000;
+/// How long what a client sends may wait before its thread takes it: a small part of what a phone's frame lasts.
+constexpr std::chrono::microseconds kTick{1000};
 using Place = ConnectionLimits::Place;
 
 struct Routes {
@@ -412,12 +414,24 @@ public:
         m_Signals.async_wait([this](error_code, int) { m_Context.stop(); });
         Accept();
         std::vector<std::jthread> threads;
-        for (const auto& clients : m_Clients) threads.emplace_back([&clients] { clients->run(); });
+        for (const auto& clients : m_Clients) threads.emplace_back([&clients] { Serve(*clients); });
         m_Context.run();
         for (const auto& clients : m_Clients) clients->stop();
     }
 
 private:
+    /// Sleeps until something comes, and then takes what came in each tick until a tick brings nothing: a thread that
+    /// woke for every frame would spend most of its time waking.
+    static void Serve(asio::io_context& clients) {
+        while (clients.run_one() > 0) {
+            auto tick = std::chrono::steady_clock::now();
+            do {
+                tick += kTick;
+                std::this_thread::sleep_until(tick);
+            } while (clients.poll() > 0);
+        }
+    }
+
     /// A client is served on one thread from the start to the end, as its websocket and timers are bound to it.
     void Accept() {
         asio::io_context& clients = *m_Clients[m_Accepted++ % m_Clients.size()];

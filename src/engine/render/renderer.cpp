@@ -208,6 +208,8 @@ SDL_Texture* Renderer::DrawTexture(const Texture& texture) {
         LogError("A drawn texture of {} by {} cannot be had: {}", texture.width, texture.height, SDL_GetError());
         return nullptr;
     }
+    // Drawn at its own size on whole pixels, a texel falls on a pixel, and filtering would only cost time.
+    SDL_SetTextureScaleMode(drawn, SDL_ScaleModeNearest);
     SDL_Texture* outer = SDL_GetRenderTarget(m_Renderer);
     SDL_SetRenderTarget(m_Renderer, drawn);
     DrawBatches(texture.drawing->list, texture.drawing->background);

@@ -25,7 +25,8 @@ public:
     std::vector<std::string> files;
     /// Waiting to be copied in.
     std::vector<Patch> patches;
-    /// Drawn by the renderer in place of files or patches.
+    /// Drawn by the renderer in place of files or patches. Such a texture is only ever shown at its own size on whole
+    /// pixels, and is sampled without filtering.
     std::shared_ptr<const Drawing> drawing;
     bool opaque = false;
     /// Its colours are multiplied by its alpha, as drawing onto a clear texture leaves them.
