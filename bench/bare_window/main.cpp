@@ -1,9 +1,9 @@
 // The least that any SDL game of this size does: the yardstick for the game's memory, its start and its frames.
 
-#include <SDL.h>
-
 #include <cstring>
 #include <vector>
+
+#include <SDL.h>
 
 #include "process.h"
 
@@ -28,7 +28,8 @@ void CopyFrames(SDL_Renderer* renderer) {
             SDL_RenderCopy(renderer, picture, nullptr, nullptr);
             SDL_RenderPresent(renderer);
             next += kFrameSeconds;
-            if (const double ahead = next - pelmora::WallSeconds(); ahead > 0) SDL_Delay(static_cast<Uint32>(ahead * 1000));
+            if (const double ahead = next - pelmora::WallSeconds(); ahead > 0)
+                SDL_Delay(static_cast<Uint32>(ahead * 1000));
         }
         return frames;
     };
