@@ -6,6 +6,7 @@
 #include "data/scene_names.h"
 #include "driver/driver.h"
 #include "match/screens/templates.h"
+#include "match/soccer_game_control.h"
 #include "menus/squad/squad_ui.h"
 #include "ui/ui_system.h"
 
@@ -18,6 +19,7 @@ struct ScreenToOpen {
 };
 
 inline constexpr const char* kKitList = "SquadUI/kits";
+inline constexpr std::string_view kPauseScreen = "PauseUI";
 
 /// Those of the menu come first.
 inline std::vector<ScreenToOpen> EveryScreen() {
@@ -27,8 +29,10 @@ inline std::vector<ScreenToOpen> EveryScreen() {
         {kKitList, kMenuScene, [] { UISystem::ShowUI("SquadUI")->Get<SquadUI>()->m_List = SquadUI::kKits; }}};
     for (const auto& [name, build] : Shared<UIData>().m_UIPrefabs.All()) {
         const bool ofMatch = matchScreens.Find(name);
-        screens.insert(ofMatch ? screens.end() : screens.begin(),
-                       {name, ofMatch ? kMatchScene : kMenuScene, [name] { UISystem::ShowUI(name); }});
+        std::function<void()> open = [name] { UISystem::ShowUI(name); };
+        // The match shows it only as it stops its clock, which holds everything beneath still.
+        if (name == kPauseScreen) open = [] { SoccerGameControl::m_Main->PauseGame(); };
+        screens.insert(ofMatch ? screens.end() : screens.begin(), {name, ofMatch ? kMatchScene : kMenuScene, open});
     }
     return screens;
 }

@@ -189,6 +189,30 @@ TEST_F(RenderTest, QuadsThatHoldStillAfterOneThatCameOrWentAreNotTakenForMoving)
     EXPECT_EQ(moving({50, 360, 450}), 1);
 }
 
+TEST_F(RenderTest, WhatAnimatesBeneathACoverIsBatchedWithWhatHoldsStill) {
+    auto& rays = Make<Canvas>().Owner().AddChild("rays").Add<Image>();
+    rays.picture = FindPicture("ui/white");
+    rays.lively = true;
+    auto& cover = Make<Canvas>().Owner().AddChild("cover").Add<Image>();
+    cover.picture = FindPicture("ui/white");
+    cover.color = Color::Hex(0x101830, 0.7f);
+    cover.layout.size = Vec2(kFill);
+    RunFrames(1);
+    DrawList list;
+    list.FollowMotion(true);
+    const auto moving = [&] {
+        // The first frame learns what the cover hides.
+        for (int frame = 0; frame < 2; ++frame) {
+            list.Reset(ScreenSize());
+            Shared<CanvasSystem>().Draw(list);
+        }
+        return std::ranges::count_if(list.Batches(), &DrawList::Batch::moving);
+    };
+    EXPECT_EQ(moving(), 1) << "uncovered, the rays are animated";
+    cover.covers = true;
+    EXPECT_EQ(moving(), 0) << "covered, they rest for good";
+}
+
 /// Grass, a glow over it that holds still, a block that crosses it, and layers over all that hold still.
 class LayeredFrame {
 public:

@@ -12,6 +12,7 @@
 #include "menus/shop/coin_shop_ui.h"
 #include "menus/shop/open_shop.h"
 #include "online/screens/connect_lobby_ui.h"
+#include "online/screens/find_match_ui.h"
 #include "ui/animation/loops.h"
 #include "ui/localization/texts.h"
 #include "ui/widgets/ui_tab_control.h"
@@ -217,6 +218,24 @@ TEST_F(HubTest, AScreenOpenedWhileTheHubWaitsForTheServerIsNotLeftBehind) {
     m_Driver->Tap("BtnAchievements");
     m_Driver->Until("FindMatchUI");
     EXPECT_FALSE(m_Driver->IsShown("AchievementsUI") || m_Driver->IsShown("MainMenuUI"));
+}
+
+// What holds still is found as the frame is drawn.
+TEST_F(HubTest, TheFindMatchPageHoldsTheStadiumStillAndNotItsOwnPictures) {
+    StartAsRegular();
+    const Object& stranger = UISystem::ShowUI(FindMatchUI::kName)->Find<SwingLinear>()->Owner();
+    const auto draw = [&](float seconds) {
+        for (float shown = 0; shown < seconds; shown += DeltaTime()) {
+            m_Driver->Frame();
+            m_Driver->TheGame().Compose();
+        }
+    };
+    draw(kSettle);
+    const double scenery = Shared<Clock>().sceneryTime;
+    const Vec3 floated = stranger.position;
+    draw(1);
+    EXPECT_EQ(Shared<Clock>().sceneryTime, scenery) << "the stadium drifts on beneath the page";
+    EXPECT_NE(stranger.position, floated) << "the page's own pictures stopped with it";
 }
 
 TEST_F(HubTest, TheShopsDailyRewardCardOnlySaysThatTheHubOffersIt) {

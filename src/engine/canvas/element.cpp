@@ -35,7 +35,8 @@ void Element::Draw(const DrawContext& parent, float pixelsPerUnit) {
     const DrawContext own{parent.list, parent.toScreen * OwnTransform(look), parent.worldToScreen,
                           parent.tint * look.tint * kWhite.WithAlpha(alpha)};
     const bool livelyAround = own.list.IsLively();
-    if (lively) own.list.SetLively(true);
+    // What animates rests for good beneath a cover, so it is drawn once with what holds still there.
+    if (lively && !HoldsStill(Owner())) own.list.SetLively(true);
     if (IsEnabled()) Paint(own, pixelsPerUnit);
     if (covers && own.tint.a >= 1) s_CoverDrawn = true;
 

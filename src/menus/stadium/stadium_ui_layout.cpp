@@ -7,7 +7,7 @@
 namespace pelmora {
 namespace {
 
-constexpr float kListWidth = 860;
+constexpr float kListWidth = 860, kGap = 20;
 
 /// Returns the picture.
 Widget AddChoice(Widget row, std::string_view textId, Vec2 size) {
@@ -16,8 +16,12 @@ Widget AddChoice(Widget row, std::string_view textId, Vec2 size) {
     return card.Image("").Size(size.x, size.y);
 }
 
-void AddPreview(StadiumUI& ui, Widget body) {
-    const Widget column = body.Column(12).Fill();
+/// Over the room that the row leaves beside the lists, and drawn after them, so that the squad's idle play and the
+/// free coins' light lie above the lists and not between their layers.
+void AddPreview(StadiumUI& ui, Widget row) {
+    Insets room = row.As<Element>().layout.padding;
+    room.right += kListWidth + kGap;
+    const Widget column = row.Column(12).Overlay().Fill().Margin(room.left, room.top, room.right, room.bottom);
     const Widget stage = column.Stack().Fill();
     SquadStage(stage, SquadCustomize::kOwn).Margin(30, 150, 30, 0);
     ui.m_FreeCoinButton = AddFreeCoinButton(stage).At(Anchor::TopStart);
@@ -43,8 +47,10 @@ void BuildStadiumUI(Object& root) {
     auto& ui = root.Add<StadiumUI>();
     const auto [corner, body] = Page(root, "stadium.title", ON_TAP(ui, BtnExit), 0);
     AddBalances(corner);
-    AddPreview(ui, body.AsRow(20));
-    AddLists(ui, body);
+    const Widget row = body.AsRow(kGap);
+    row.Spacer();
+    AddLists(ui, row);
+    AddPreview(ui, row);
 
     root.Add<Tutorial_D>();
     AddHintPicture(Widget(root), "img-tut-1", "hint.stadium-tabs").At(Anchor::Bottom).Margin(0, 0, 0, 36);
