@@ -66,6 +66,27 @@ TEST_F(HubTest, WhatAdornsTheHubHoldsStillUnderADialogWhileTheDialogMovesAndGoes
     EXPECT_NE(afterwards.beam, open.beam);
 }
 
+TEST_F(HubTest, ALoopThatRestsBetweenMotionsGoesOnWithoutAJumpOnceADialogCloses) {
+    Start();
+    const Object& hub = *UISystem::FindOpenUIByName("MainMenuUI");
+    const Object& ball = hub.Find<UIAnimLoop_RotateA>()->Owner();
+    float turn = ball.rotation.z, largest = 0;
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            m_Driver->Frame();
+            m_Driver->TheGame().Compose();
+            largest = std::max(largest, std::abs(ball.rotation.z - std::exchange(turn, ball.rotation.z)));
+        }
+    };
+    // Long enough under the dialog for the loop's own time to be well into a motion had it run on.
+    draw(257);
+    Tap("BtnClick:no");
+    largest = 0;
+    draw(400);
+    constexpr float kMostDegreesAFrame = 3;
+    EXPECT_LE(largest, kMostDegreesAFrame);
+}
+
 TEST_F(HubTest, AnEndedDayIsCountedByAnOpeningAfterTheScenesFirstSecondAndOfferedByTheNext) {
     struct Opening {
         double hoursLater;

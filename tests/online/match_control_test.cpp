@@ -3,6 +3,7 @@
 #include "data/scene_names.h"
 #include "data/settings.h"
 #include "driver/commands.h"
+#include "engine/scene/clock.h"
 #include "match/powers/powers_control.h"
 #include "online/client_control.h"
 #include "online/screens/multi_game_ui.h"
@@ -231,6 +232,22 @@ TEST_F(MatchControlTest, TheOverlaysLeaveButtonAsksAndLeavesALostMatchForNothing
     EXPECT_EQ(Gameplay().m_GameEndResult, 0);
     Shared<DataStorage>().LoadData();
     EXPECT_EQ(Shared<DataStorage>().Coin, coins);
+}
+
+TEST_F(MatchControlTest, TheSceneryPlaysOnWithTheMatchWhileTheLeaveQuestionIsAsked) {
+    // Drawn as the window draws every frame, since covering is learnt from what is drawn.
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrame();
+            m_Driver->TheGame().Compose();
+        }
+    };
+    m_Driver->Tap("Btn_ShowExitPanel");
+    draw(30);
+    const float scenery = SceneryTime(), game = GameTime();
+    draw(30);
+    EXPECT_GT(GameTime(), game);
+    EXPECT_GT(SceneryTime(), scenery) << "the flags, floodlights and weather";
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ void DrawList::Reset(Vec2 size) {
 
 void DrawList::Clear(Vec2 size) {
     m_Used = m_Sealed = 0;
+    // A drawing that failed part way may have left it set.
+    m_Lively = false;
     m_Covered = false;
     m_Size = size;
     m_Clip = {Vec2(0), size};

@@ -5,6 +5,7 @@
 #include "menus/backdrop/backdrop.h"
 #include "menus/backdrop/main_menu_fields_control.h"
 #include "menus/backdrop/squad_stage.h"
+#include "ui/ui_system.h"
 
 namespace pelmora {
 namespace {
@@ -34,6 +35,8 @@ public:
     Vignette() : m_Picture(FindPicture("hub/vignette")) { order = kVignette; }
 
     void Draw(const DrawContext& context) override {
+        // The hub's own look: a screen that the hub made way for shows the stadium as it is.
+        if (!UISystem::FindOpenUIByName("MainMenuUI")) return;
         const float pixelsPerUnit = Canvas::PixelsPerUnitOf(ScreenSize());
         const Vec2 reach =
             MainMenuFieldsControl::kDriftReach * kDriftScale * ScreenSize().y / (2 * Camera::m_Main->size);

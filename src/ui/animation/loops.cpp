@@ -1,7 +1,9 @@
 #include "ui/animation/loops.h"
 
+#include <cmath>
+
 #include "engine/canvas/canvas.h"
-#include "ui/animation/tween.h"
+#include "engine/scene/wait.h"
 
 namespace pelmora {
 
@@ -38,25 +40,26 @@ void TimedLoop::OnDisable() {
     m_Lerp = 0;
 }
 
+// The loop keeps time of its own, which stands still while the loop holds still, so that it goes on from where it
+// stopped rather than jumping to where the game's clock would have taken it.
 Routine TimedLoop::Co_Loop() {
-    co_await Seconds(m_StartDelay);
+    float time = -m_StartDelay;
     while (true) {
-        auto run = Tween(1 / m_Duration, [this](float progress) { m_Lerp = progress; });
-        co_await run;
-        m_Lerp = 0;
-        co_await Seconds(m_LoopDelay);
+        co_await NextFrame();
+        if (!HoldsStill(Owner())) time += DeltaTime();
+        if (time < 0) continue;
+        time = std::fmod(time, m_Duration + m_LoopDelay);
+        m_Lerp = time < m_Duration ? time / m_Duration : 0;
     }
 }
 
 void UIAnimLoop_RotateA::OnFrame() {
-    if (HoldsStill(Owner())) return;
     constexpr float kWiggle = 10, kFullTurn = 360;
     const bool wiggles = m_Type == 0 || m_Type == 1;
     Owner().rotation = {0, 0, wiggles ? kWiggle * std::sin(Swing()) : m_Type == 2 ? kFullTurn * m_Lerp : 0};
 }
 
 void UiAnim_Loop_ScaleA::OnFrame() {
-    if (HoldsStill(Owner())) return;
     const bool across = m_Type == 0 || m_Type == 2, upwards = m_Type == 1 || m_Type == 2;
     Owner().scale = {across ? 1 + m_Radius * std::sin(Swing()) : 1, upwards ? 1 + m_Radius * std::cos(Swing()) : 1, 1};
 }
