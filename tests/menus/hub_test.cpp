@@ -242,7 +242,7 @@ TEST_F(HubTest, AScreenOpenedWhileTheHubWaitsForTheServerIsNotLeftBehind) {
 }
 
 // What holds still is found as the frame is drawn.
-TEST_F(HubTest, TheFindMatchPageHoldsTheStadiumStillAndNotItsOwnPictures) {
+TEST_F(HubTest, TheFindMatchPageLeavesTheStadiumInViewDriftingAsItsOwnPicturesMove) {
     StartAsRegular();
     const Object& stranger = UISystem::ShowUI(FindMatchUI::kName)->Find<SwingLinear>()->Owner();
     const auto draw = [&](float seconds) {
@@ -255,7 +255,7 @@ TEST_F(HubTest, TheFindMatchPageHoldsTheStadiumStillAndNotItsOwnPictures) {
     const double scenery = Shared<Clock>().sceneryTime;
     const Vec3 floated = stranger.position;
     draw(1);
-    EXPECT_EQ(Shared<Clock>().sceneryTime, scenery) << "the stadium drifts on beneath the page";
+    EXPECT_GT(Shared<Clock>().sceneryTime, scenery) << "the stadium in view behind the page";
     EXPECT_NE(stranger.position, floated) << "the page's own pictures stopped with it";
 }
 

@@ -92,7 +92,7 @@ void AddPowerBanners(Widget screen, SoccerInGameUI& ui) {
 void AddExitPanel(Widget screen, SoccerInGameUI& ui) {
     const auto [whole, body] = Window(screen, "hud.forfeit", Style::Danger, {820, kAuto});
     // An online match plays on beneath the question, and so does all that adorns it.
-    whole.As<Element>().covers = false;
+    whole.Covers(false);
     ui.m_ExitMessage = whole;
     body.Icon("messages/caution", 170);
     body.Sentence("", 34).Says(Localize("hud.forfeit-warning", kLeavingFee));

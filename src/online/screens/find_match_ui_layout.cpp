@@ -57,9 +57,6 @@ void AddFriendPanels(FindMatchUI& ui, Widget screen) {
 void BuildFindMatchUI(Object& root) {
     auto& ui = root.Add<FindMatchUI>();
     const PageParts page = Page(root, "online.title", ON_TAP(ui, BtnExit), 0.2f);
-    // Only lightly dimmed, to show the stadium, but the stadium's slow drift is not missed beside the radar and the
-    // line-ups, so it holds still and is drawn once together with the page.
-    page.body.Parent().Covers();
     AddBalances(page.corner, Balances::ShowOnly);
 
     const Widget body = page.body.AsColumn(4);

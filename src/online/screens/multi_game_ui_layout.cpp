@@ -64,7 +64,7 @@ void AddItemBar(MultiGameUI& ui, Widget body) {
 void AddLeavePanel(MultiGameUI& ui, Widget screen) {
     const auto [whole, body] = Window(screen, "online.leave-title", Style::Danger, {820, kAuto});
     // The match plays on beneath the question, and so does all that adorns it.
-    whole.As<Element>().covers = false;
+    whole.Covers(false);
     ui.m_ExitMessage = whole.Shown(false);
     body.Sentence("online.leave-question", 34);
     const Widget answers = body.Row(24);

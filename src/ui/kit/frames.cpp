@@ -8,13 +8,14 @@ namespace pelmora {
 namespace {
 
 constexpr float kHeaderHeight = 128;
-/// A backdrop at least this dark hides what lies beneath well enough for it to hold still.
-constexpr float kCoveringDimming = 0.3f;
+/// A backdrop at least this dark hides what lies beneath well enough for it to hold still. A lighter one shows the
+/// stadium, whose camera drifts on behind it.
+constexpr float kCoveringDimming = 0.5f;
 
 Widget Backdrop(Widget parent, float dimming) {
     const Widget backdrop = parent.Solid(theme::kNight.WithAlpha(dimming)).Overlay().Fill();
     backdrop.As<Element>().blocksPointer = true;
-    backdrop.As<Element>().covers = dimming >= kCoveringDimming;
+    backdrop.Covers(dimming >= kCoveringDimming);
     return backdrop;
 }
 

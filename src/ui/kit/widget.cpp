@@ -176,8 +176,8 @@ Widget Widget::Pulse() const {
     return *this;
 }
 
-Widget Widget::Covers() const {
-    As<engine::Element>().covers = true;
+Widget Widget::Covers(bool covers) const {
+    As<engine::Element>().covers = covers;
     return *this;
 }
 

@@ -122,8 +122,8 @@ public:
     /// Comes in from that far away: x towards the end of the reading direction, y upwards.
     Widget SlideIn(float x, float y) const;
     Widget Pulse() const;
-    /// While it is shown in full what lies beneath holds still, and is drawn once.
-    Widget Covers() const;
+    /// While it is shown in full what lies beneath holds still, and is drawn once; or, with false, not.
+    Widget Covers(bool covers = true) const;
     Widget Float() const;
 
     Object& Owner() const { return m_Element->Owner(); }
