@@ -14,6 +14,7 @@
 #include "engine/render/settled_frame.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/still_layers.h"
+#include "engine/render/texture.h"
 #include "support/captured_log.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
@@ -306,20 +307,24 @@ TEST_F(RenderTest, APictureClearOutsideATrapezoidIsDrawnOnlyInsideItAndLooksTheS
         // Over a colour, since the faint edges of a clear picture divided by their alpha magnify a step of rounding.
         return Shared<Renderer>().Capture(list, Color::Hex(0x203040));
     };
-    // Every picture that is drawn so, since a trapezoid that cuts into one clips its edges.
-    for (const auto& [name, entry] : DataNode::LoadAsset("pictures.json").Fields()) {
-        if (!entry.Has("taper")) continue;
-        image.picture = FindPicture(name);
-        DrawList tapered, whole;
-        const Bitmap shape = drawn(tapered);
-        auto rectangle = std::make_shared<PictureData>(*image.picture);
-        rectangle->taper = Vec2(1);
-        image.picture = rectangle;
-        EXPECT_LE(MostDifference(shape, drawn(whole)), 1) << name;
-        if (name == "hub/spotlight") {
-            EXPECT_LT(tapered.Area().blended, 0.7f * whole.Area().blended) << "a cone of light narrows to its top";
+    // Every picture that is drawn so, since a trapezoid that cuts into one clips its edges; at its own size, as small
+    // as it is drawn without its smaller copy, and from that copy, which blurs further.
+    float leastShare = 1;
+    for (const float scale : {1.f, Texture::kLeastShareOfFirstLevel + 0.01f, 0.3f}) {
+        image.Owner().scale = Vec3(scale, scale, 1);
+        for (const auto& [name, entry] : DataNode::LoadAsset("pictures.json").Fields()) {
+            if (!entry.Has("taper")) continue;
+            image.picture = FindPicture(name);
+            DrawList tapered, whole;
+            const Bitmap shape = drawn(tapered);
+            auto rectangle = std::make_shared<PictureData>(*image.picture);
+            rectangle->taper = Vec2(1);
+            image.picture = rectangle;
+            EXPECT_LE(MostDifference(shape, drawn(whole)), 1) << name << " at " << scale;
+            if (scale == 1) leastShare = std::min(leastShare, tapered.Area().blended / whole.Area().blended);
         }
     }
+    EXPECT_LT(leastShare, 0.7f) << "a picture that narrows towards its top is drawn in less of its rectangle";
 }
 
 TEST_F(RenderTest, APictureDrawnFromAListIsDrawnAgainWhenTheGraphicsDriverLosesIt) {

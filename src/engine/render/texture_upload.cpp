@@ -17,6 +17,8 @@ constexpr int kChannels = 4;
 /// megabyte for pictures hardly ever drawn that small. The baker's gutter is two pixels of it.
 constexpr int kSmallerLevels = 1;
 constexpr float kSharpening = -0.4f;
+// The half-size level is taken where the level of detail reaches a half less the sharpening: below 2^-0.9 of the size.
+static_assert(kSharpening == -0.4f && Texture::kLeastShareOfFirstLevel > 0.536f);
 constexpr int kClearedRows = 64;
 constexpr int kErrorKinds = 8;
 
