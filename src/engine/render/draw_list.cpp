@@ -89,6 +89,16 @@ void DrawList::Add(Texture& texture, const Rect& uv, const Rect& area, const Aff
 }
 
 void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
+    Add(texture, corners, texture.sharesPage);
+}
+
+void DrawList::AddShaded(std::span<const std::array<Corner, 4>> quads) {
+    const Picture plain = SolidPicture();
+    if (!plain) return;
+    for (const auto& corners : quads) Add(*plain->texture, corners, false);
+}
+
+void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners, bool fromPage) {
     Rect bounds{corners[0].position, corners[0].position};
     for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
     const Rect visible = bounds.Intersection(m_Clip);
@@ -103,7 +113,7 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
 
     Texture* source = &texture;
     Vec2 uvOrigin(0), uvScale(1);
-    if (texture.sharesPage && !(texture.plain && visible.Area() > kLargeShare * m_Size.x * m_Size.y)) {
+    if (fromPage && !(texture.plain && visible.Area() > kLargeShare * m_Size.x * m_Size.y)) {
         const auto& [page, corner] = Shared<PicturePages>().PlaceOf(texture);
         const Vec2 pageSize(page->width, page->height);
         source = page;

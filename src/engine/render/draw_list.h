@@ -76,6 +76,9 @@ public:
     void Add(Texture& texture, const Rect& uv, const Rect& area, const Affine& toScreen, Color color);
     /// Any four corners, in order round the quad.
     void Add(Texture& texture, const std::array<Corner, 4>& corners);
+    /// Quads whose corners have colours of their own, blended between them, with no picture: a large shape shaded in
+    /// gradients, which costs far less so than drawn from a picture of it.
+    void AddShaded(std::span<const std::array<Corner, 4>> quads);
 
     /// A batch of another list as it is, joining none of this one's. `corner` is where this list's bottom left lies
     /// in the other's pixels.
@@ -92,6 +95,7 @@ private:
         std::array<Corner, 4> corners;
     };
 
+    void Add(Texture& texture, const std::array<Corner, 4>& corners, bool fromPage);
     Batch& BatchFor(Texture& texture, const Rect& visible, bool moving);
     bool Moved(const Texture& texture, const std::array<Corner, 4>& corners);
 
