@@ -327,6 +327,60 @@ TEST_F(RenderTest, APictureClearOutsideATrapezoidIsDrawnOnlyInsideItAndLooksTheS
     EXPECT_LT(leastShare, 0.7f) << "a picture that narrows towards its top is drawn in less of its rectangle";
 }
 
+TEST_F(RenderTest, APictureIsSampledFromItsSmallerCopyOnlyWhereItIsDrawnSmallAndLooksAsItDoesAlone) {
+    const Picture picture = FindPicture("icons/lock");
+    ASSERT_TRUE(picture->texture->mipmapped);
+    const Vec2 texels = picture->uv.Size() * Vec2(picture->texture->width, picture->texture->height);
+    // Drawn so that a texel spans `scale` pixels across and `scale * squash` down, turned by `degrees`.
+    const auto add = [&](DrawList& list, Vec2 at, float scale, float degrees = 0, float squash = 1) {
+        const Vec2 size = scale * texels / picture->bounds.Size();
+        list.Add(*picture, Affine::Of(at, degrees, size * Vec2(1, squash)));
+    };
+    const struct {
+        float scale, degrees, squash;
+        bool small;
+    } cases[] = {{1, 0, 1, false},   {Texture::kLeastShareOfFirstLevel + 0.01f, 0, 1, false},
+                 {0.5f, 0, 1, true}, {0.6f, 30, 1, false},
+                 {1, 0, 0.4f, true}, {2, 45, 1, false}};
+    for (const auto& [scale, degrees, squash, small] : cases) {
+        DrawList list;
+        list.Reset({400, 400});
+        add(list, {200, 200}, scale, degrees, squash);
+        EXPECT_EQ(list.Batches().front().shrunk, small) << scale << " turned " << degrees << " squashed " << squash;
+    }
+
+    // Large, small and large again in one frame, and in the next small first: each as it looks alone.
+    const std::array<std::pair<Vec2, float>, 3> drawn{{{{100, 100}, 1}, {{250, 100}, 0.3f}, {{400, 100}, 1}}};
+    Renderer& renderer = Shared<Renderer>();
+    // The small one first, as the picture's first drawing leaves nothing to undo.
+    std::array<Bitmap, drawn.size()> alone;
+    for (const std::size_t i : {1, 0, 2}) {
+        DrawList list;
+        list.Reset({500, 200});
+        add(list, drawn[i].first, drawn[i].second);
+        alone[i] = renderer.Capture(list, Color::Hex(0x203040));
+    }
+    for (const bool smallFirst : {false, true}) {
+        DrawList list;
+        list.Reset({500, 200});
+        for (std::size_t i = smallFirst ? 1 : 0; i < drawn.size(); ++i) {
+            add(list, drawn[i].first, drawn[i].second);
+            list.Seal();
+        }
+        const Bitmap together = renderer.Capture(list, Color::Hex(0x203040));
+        for (std::size_t i = smallFirst ? 1 : 0; i < drawn.size(); ++i) {
+            const int left = static_cast<int>(drawn[i].first.x) - 70;
+            for (int y = 0; y < together.height; ++y) {
+                const auto row = [&](const Bitmap& bitmap) {
+                    const auto* start = &bitmap.pixels[(y * bitmap.width + left) * 4];
+                    return std::vector<std::uint8_t>(start, start + 140 * 4);
+                };
+                ASSERT_EQ(row(together), row(alone[i])) << "picture " << i << " row " << y;
+            }
+        }
+    }
+}
+
 TEST_F(RenderTest, APictureDrawnFromAListIsDrawnAgainWhenTheGraphicsDriverLosesIt) {
     StillGround layers;
     DrawList list;

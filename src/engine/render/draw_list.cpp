@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
 #include "engine/core/shared.h"
 #include "engine/render/picture_pages.h"
 
@@ -55,6 +58,17 @@ bool IsSolidBox(const std::array<DrawList::Corner, 4>& corners) {
     return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
            d.position.x == a.position.x &&
            std::ranges::all_of(corners, [](const auto& corner) { return corner.color.a >= 1; });
+}
+
+/// Whether a triangle of the texture, at these texels, is drawn small enough that the card takes its half-size level
+/// for some pixel: where the texels a pixel spans, across or down the screen, as the card measures it, pass the
+/// share's inverse.
+bool IsDrawnSmall(const std::array<Vec2, 3>& screen, const std::array<Vec2, 3>& texels) {
+    const glm::mat2 across(screen[1] - screen[0], screen[2] - screen[0]);
+    if (std::abs(glm::determinant(across)) < 1e-6f) return false;
+    const glm::mat2 perPixel = glm::mat2(texels[1] - texels[0], texels[2] - texels[0]) * glm::inverse(across);
+    const float most = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
+    return most * Texture::kLeastShareOfFirstLevel > 1;
 }
 
 }  // namespace
@@ -122,8 +136,19 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners, bool 
     }
     source->wanted = true;
 
+    std::array<Vec2, 4> texels{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        texels[i] = (uvOrigin + corners[i].uv * uvScale) * Vec2(source->width, source->height);
+    }
+    const auto small = [&](std::size_t a, std::size_t b, std::size_t c) {
+        return IsDrawnSmall({corners[a].position, corners[b].position, corners[c].position},
+                            {texels[a], texels[b], texels[c]});
+    };
+    // As the renderer splits the quad.
+    const bool shrunk = source->mipmapped && (small(0, 1, 2) || small(0, 2, 3));
+
     const bool moved = m_FollowsMotion && Moved(texture, corners);
-    Batch& batch = BatchFor(*source, visible, moved || (m_FollowsMotion && m_Lively));
+    Batch& batch = BatchFor(*source, visible, moved || (m_FollowsMotion && m_Lively), shrunk);
     // A turned quad is counted by the share of its bounds that lies in sight.
     batch.area += AreaOf(corners) * visible.Area() / std::max(bounds.Area(), 1e-6f);
     auto& vertices = batch.vertices;
@@ -140,6 +165,7 @@ void DrawList::Append(const DrawList& from, const Batch& batch, Vec2 corner) {
     copy.coverage = batch.coverage;
     copy.area = batch.area;
     copy.moving = batch.moving;
+    copy.shrunk = batch.shrunk;
     // Vertices count from the top left.
     const Vec2 shift(-corner.x, corner.y + m_Size.y - from.m_Size.y);
     copy.vertices.assign(batch.vertices.begin(), batch.vertices.end());
@@ -172,11 +198,12 @@ bool DrawList::Moved(const Texture& texture, const std::array<Corner, 4>& corner
 }
 
 // A quad may join an earlier batch of its texture as long as nothing drawn since lies under it.
-DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible, bool moving) {
+DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible, bool moving, bool shrunk) {
     const Cells cells(visible, m_Size);
     for (std::size_t i = m_Used; i-- > m_Sealed;) {
         Batch& batch = m_Batches[i];
-        if (batch.texture == &texture && batch.clip == m_Clip && batch.moving == moving) {
+        if (batch.texture == &texture && batch.clip == m_Clip && batch.moving == moving &&
+            batch.shrunk == shrunk) {
             cells.AddTo(batch.coverage);
             return batch;
         }
@@ -191,6 +218,7 @@ DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible, bool 
     batch.coverage = {};
     batch.area = 0;
     batch.moving = moving;
+    batch.shrunk = shrunk;
     cells.AddTo(batch.coverage);
     return batch;
 }

@@ -37,6 +37,9 @@ public:
         float area = 0;  ///< pixels covered, counted once for each quad that covers them
         /// Holds quads that were not drawn so in the list's last frame.
         bool moving = false;
+        /// Draws its mipmapped texture so small somewhere that its half-size level is sampled. Elsewhere the level
+        /// would give the same pixels, which a software renderer pays to find out at every pixel.
+        bool shrunk = false;
 
         /// Whether the batch may be drawn without blending: opaque pictures at full strength.
         bool IsSolid() const;
@@ -96,7 +99,7 @@ private:
     };
 
     void Add(Texture& texture, const std::array<Corner, 4>& corners, bool fromPage);
-    Batch& BatchFor(Texture& texture, const Rect& visible, bool moving);
+    Batch& BatchFor(Texture& texture, const Rect& visible, bool moving, bool shrunk);
     bool Moved(const Texture& texture, const std::array<Corner, 4>& corners);
 
     std::vector<Batch> m_Batches;

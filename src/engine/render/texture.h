@@ -60,6 +60,8 @@ private:
     std::uint64_t m_LastWanted = 0;
     double m_LastWantedTime = 0;
     bool m_Unreadable = false;
+    /// Whether the card samples its smaller levels now.
+    bool m_SamplesLevels = false;
 };
 
 }  // namespace engine

@@ -209,6 +209,13 @@ SDL_Texture* TextureUploader::Create(const Texture& texture, FilesReadAhead& fil
     return nullptr;
 }
 
+void TextureUploader::SampleLevels(SDL_Texture* uploaded, bool levels) const {
+    if (SDL_GL_BindTexture(uploaded, nullptr, nullptr) != 0) return;
+    OpenGl::Functions().texParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                                      levels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    SDL_GL_UnbindTexture(uploaded);
+}
+
 void TextureUploader::Update(SDL_Texture* uploaded, Texture& texture, FilesReadAhead& files) const {
     if (texture.patches.empty() && texture.arrivals.empty()) return;
     const Writer writer(uploaded, texture, FormatOf(texture));
