@@ -98,7 +98,7 @@ TEST_F(RenderTest, ADrawListCountsThePixelsInSightThatItBlendsAndThoseItPaintsSo
     const Case cases[] = {
         {white, Affine::Of(Vec2(100)), 1, 10000, 0},     {white, Affine::Of(Vec2(100)), 0.5f, 0, 10000},
         {glow, Affine::Of(Vec2(100)), 1, 0, 10000},      {white, Affine::Of(Vec2(0, 100)), 1, 5000, 0},
-        {white, Affine::Of(Vec2(100), 45), 1, 10000, 0},
+        {white, Affine::Of(Vec2(100), 45), 1, 10000, 0}, {white, Affine::Of(Vec2(35, 100), 45), 1, 8725, 0},
     };
     for (const auto& [texture, toScreen, alpha, solid, blended] : cases) {
         DrawList list;

@@ -42,14 +42,36 @@ struct Cells {
     }
 };
 
-/// Of a convex quad, in the order round it.
-float AreaOf(const std::array<DrawList::Corner, 4>& corners) {
+/// Of a convex polygon, in the order round it.
+float AreaOf(std::span<const Vec2> points) {
     float twice = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 a = corners[i].position, b = corners[(i + 1) % corners.size()].position;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % points.size()];
         twice += a.x * b.y - b.x * a.y;
     }
     return std::abs(twice) / 2;
+}
+
+/// Of a convex quad, the part inside a rectangle: the quad cut by each of its sides in turn.
+float AreaInside(const std::array<DrawList::Corner, 4>& corners, const Rect& area) {
+    // Each side cuts off at most one corner and adds two, so a quad keeps at most eight.
+    std::array<Vec2, 8> points{}, kept{};
+    std::size_t count = 0;
+    for (const auto& corner : corners) points[count++] = corner.position;
+    for (int side = 0; side < 4; ++side) {
+        const int axis = side % 2;
+        const float edge = side < 2 ? area.min[axis] : area.max[axis];
+        const auto inside = [&](Vec2 point) { return side < 2 ? point[axis] >= edge : point[axis] <= edge; };
+        std::size_t keptCount = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 a = points[i], b = points[(i + 1) % count];
+            if (inside(a)) kept[keptCount++] = a;
+            if (inside(a) != inside(b)) kept[keptCount++] = glm::mix(a, b, (edge - a[axis]) / (b[axis] - a[axis]));
+        }
+        points = kept;
+        count = keptCount;
+    }
+    return count < 3 ? 0 : AreaOf({points.data(), count});
 }
 
 /// Whether an upright quad at full strength fills its bounds.
@@ -149,8 +171,7 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners, bool 
 
     const bool moved = m_FollowsMotion && Moved(texture, corners);
     Batch& batch = BatchFor(*source, visible, moved || (m_FollowsMotion && m_Lively), shrunk);
-    // A turned quad is counted by the share of its bounds that lies in sight.
-    batch.area += AreaOf(corners) * visible.Area() / std::max(bounds.Area(), 1e-6f);
+    batch.area += AreaInside(corners, m_Clip);
     auto& vertices = batch.vertices;
     for (const auto& [position, uv, color] : corners) {
         vertices.push_back({{position.x, m_Size.y - position.y}, uvOrigin + uv * uvScale, ToBytes(color)});
@@ -202,8 +223,7 @@ DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible, bool 
     const Cells cells(visible, m_Size);
     for (std::size_t i = m_Used; i-- > m_Sealed;) {
         Batch& batch = m_Batches[i];
-        if (batch.texture == &texture && batch.clip == m_Clip && batch.moving == moving &&
-            batch.shrunk == shrunk) {
+        if (batch.texture == &texture && batch.clip == m_Clip && batch.moving == moving && batch.shrunk == shrunk) {
             cells.AddTo(batch.coverage);
             return batch;
         }
