@@ -14,6 +14,7 @@
 #include "engine/render/settled_frame.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/still_layers.h"
+#include "engine/render/texture.h"
 #include "support/captured_log.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
@@ -97,7 +98,7 @@ TEST_F(RenderTest, ADrawListCountsThePixelsInSightThatItBlendsAndThoseItPaintsSo
     const Case cases[] = {
         {white, Affine::Of(Vec2(100)), 1, 10000, 0},     {white, Affine::Of(Vec2(100)), 0.5f, 0, 10000},
         {glow, Affine::Of(Vec2(100)), 1, 0, 10000},      {white, Affine::Of(Vec2(0, 100)), 1, 5000, 0},
-        {white, Affine::Of(Vec2(100), 45), 1, 10000, 0},
+        {white, Affine::Of(Vec2(100), 45), 1, 10000, 0}, {white, Affine::Of(Vec2(35, 100), 45), 1, 8725, 0},
     };
     for (const auto& [texture, toScreen, alpha, solid, blended] : cases) {
         DrawList list;
@@ -306,18 +307,76 @@ TEST_F(RenderTest, APictureClearOutsideATrapezoidIsDrawnOnlyInsideItAndLooksTheS
         // Over a colour, since the faint edges of a clear picture divided by their alpha magnify a step of rounding.
         return Shared<Renderer>().Capture(list, Color::Hex(0x203040));
     };
-    // Every picture that is drawn so, since a trapezoid that cuts into one clips its edges.
-    for (const auto& [name, entry] : DataNode::LoadAsset("pictures.json").Fields()) {
-        if (!entry.Has("taper")) continue;
-        image.picture = FindPicture(name);
-        DrawList tapered, whole;
-        const Bitmap shape = drawn(tapered);
-        auto rectangle = std::make_shared<PictureData>(*image.picture);
-        rectangle->taper = Vec2(1);
-        image.picture = rectangle;
-        EXPECT_LE(MostDifference(shape, drawn(whole)), 1) << name;
-        if (name == "hub/spotlight") {
-            EXPECT_LT(tapered.Area().blended, 0.7f * whole.Area().blended) << "a cone of light narrows to its top";
+    // Every picture that is drawn so, since a trapezoid that cuts into one clips its edges; at its own size, as small
+    // as it is drawn without its smaller copy, and from that copy, which blurs further.
+    float leastShare = 1;
+    for (const float scale : {1.f, Texture::kLeastShareOfFirstLevel + 0.01f, 0.3f}) {
+        image.Owner().scale = Vec3(scale, scale, 1);
+        for (const auto& [name, entry] : DataNode::LoadAsset("pictures.json").Fields()) {
+            if (!entry.Has("taper")) continue;
+            image.picture = FindPicture(name);
+            DrawList tapered, whole;
+            const Bitmap shape = drawn(tapered);
+            auto rectangle = std::make_shared<PictureData>(*image.picture);
+            rectangle->taper = Vec2(1);
+            image.picture = rectangle;
+            EXPECT_LE(MostDifference(shape, drawn(whole)), 1) << name << " at " << scale;
+            if (scale == 1) leastShare = std::min(leastShare, tapered.Area().blended / whole.Area().blended);
+        }
+    }
+    EXPECT_LT(leastShare, 0.7f) << "a picture that narrows towards its top is drawn in less of its rectangle";
+}
+
+TEST_F(RenderTest, APictureIsSampledFromItsSmallerCopyOnlyWhereItIsDrawnSmallAndLooksAsItDoesAlone) {
+    const Picture picture = FindPicture("icons/lock");
+    ASSERT_TRUE(picture->texture->mipmapped);
+    const Vec2 texels = picture->uv.Size() * Vec2(picture->texture->width, picture->texture->height);
+    // Drawn so that a texel spans `scale` pixels across and `scale * squash` down, turned by `degrees`.
+    const auto add = [&](DrawList& list, Vec2 at, float scale, float degrees = 0, float squash = 1) {
+        const Vec2 size = scale * texels / picture->bounds.Size();
+        list.Add(*picture, Affine::Of(at, degrees, size * Vec2(1, squash)));
+    };
+    const struct {
+        float scale, degrees, squash;
+        bool small;
+    } cases[] = {{1, 0, 1, false},   {Texture::kLeastShareOfFirstLevel + 0.01f, 0, 1, false},
+                 {0.5f, 0, 1, true}, {0.6f, 30, 1, false},
+                 {1, 0, 0.4f, true}, {2, 45, 1, false}};
+    for (const auto& [scale, degrees, squash, small] : cases) {
+        DrawList list;
+        list.Reset({400, 400});
+        add(list, {200, 200}, scale, degrees, squash);
+        EXPECT_EQ(list.Batches().front().shrunk, small) << scale << " turned " << degrees << " squashed " << squash;
+    }
+
+    // Large, small and large again in one frame, and in the next small first: each as it looks alone.
+    const std::array<std::pair<Vec2, float>, 3> drawn{{{{100, 100}, 1}, {{250, 100}, 0.3f}, {{400, 100}, 1}}};
+    Renderer& renderer = Shared<Renderer>();
+    // The small one first, as the picture's first drawing leaves nothing to undo.
+    std::array<Bitmap, drawn.size()> alone;
+    for (const std::size_t i : {1, 0, 2}) {
+        DrawList list;
+        list.Reset({500, 200});
+        add(list, drawn[i].first, drawn[i].second);
+        alone[i] = renderer.Capture(list, Color::Hex(0x203040));
+    }
+    for (const bool smallFirst : {false, true}) {
+        DrawList list;
+        list.Reset({500, 200});
+        for (std::size_t i = smallFirst ? 1 : 0; i < drawn.size(); ++i) {
+            add(list, drawn[i].first, drawn[i].second);
+            list.Seal();
+        }
+        const Bitmap together = renderer.Capture(list, Color::Hex(0x203040));
+        for (std::size_t i = smallFirst ? 1 : 0; i < drawn.size(); ++i) {
+            const int left = static_cast<int>(drawn[i].first.x) - 70;
+            for (int y = 0; y < together.height; ++y) {
+                const auto row = [&](const Bitmap& bitmap) {
+                    const auto* start = &bitmap.pixels[(y * bitmap.width + left) * 4];
+                    return std::vector<std::uint8_t>(start, start + 140 * 4);
+                };
+                ASSERT_EQ(row(together), row(alone[i])) << "picture " << i << " row " << y;
+            }
         }
     }
 }

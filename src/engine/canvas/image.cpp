@@ -30,22 +30,30 @@ void PaintPie(DrawList& list, const PictureData& picture, const Rect& area, cons
     }
 }
 
+/// Pixels of the picture wide.
+float PixelsWide(const PictureData& picture) {
+    return picture.uv.Size().x * static_cast<float>(picture.texture->width);
+}
+
+/// How many of the picture's pixels past its clear edge its drawing reaches beyond the one that filtering reaches
+/// at its own size: where it is drawn small enough to be sampled from its half-size copy, a pixel of that copy and
+/// the filtering that reaches the next one.
+float SpreadOf(const PictureData& picture, const Rect& area, const Affine& toScreen) {
+    const float drawn = glm::length(toScreen(area.max) - toScreen({area.min.x, area.max.y}));
+    const bool smaller = picture.texture->mipmapped && drawn < PixelsWide(picture) * Texture::kLeastShareOfFirstLevel;
+    return smaller ? 3 : 0;
+}
+
 /// Only the trapezoid outside which the picture is clear.
 void PaintTapered(DrawList& list, const PictureData& picture, const Rect& area, const Affine& toScreen, Color color) {
+    const float spare = 2 * SpreadOf(picture, area, toScreen) / PixelsWide(picture);
     const auto corner = [&](float share, bool top) {
-        const float across = 0.5f + share * (top ? picture.taper.x : picture.taper.y) / 2;
+        const float across = 0.5f + share * std::min(1.f, (top ? picture.taper.x : picture.taper.y) + spare) / 2;
         const Vec2 uv = UvBetween(picture, {across, top ? 0 : 1}, Vec2(0)).min;
         return DrawList::Corner{toScreen({Lerp(area.min.x, area.max.x, across), top ? area.max.y : area.min.y}), uv,
                                 color};
     };
     list.Add(*picture.texture, {corner(-1, true), corner(1, true), corner(1, false), corner(-1, false)});
-}
-
-/// Whether the picture is drawn narrower than its pixels. Its smaller copies then blur its edges further out than
-/// the pixel that its trapezoid keeps to spare.
-bool IsShrunk(const PictureData& picture, const Rect& area, const Affine& toScreen) {
-    const float pixels = picture.uv.Size().x * static_cast<float>(picture.texture->width);
-    return glm::length(toScreen(area.max) - toScreen({area.min.x, area.max.y})) < pixels;
 }
 
 }  // namespace
@@ -98,9 +106,7 @@ void Image::PaintPicture(const DrawContext& context, const PictureData& shown) c
     const float from = IsMirrored() && !flipped ? 1 - amount : 0, to = from + amount;
     area = {{Lerp(area.min.x, area.max.x, from), area.min.y}, {Lerp(area.min.x, area.max.x, to), area.max.y}};
     if (sliced) return PaintSliced(context.list, shown, area, toScreen, paint);
-    if (amount >= 1 && shown.taper != Vec2(1) && !IsShrunk(shown, area, toScreen)) {
-        return PaintTapered(context.list, shown, area, toScreen, paint);
-    }
+    if (amount >= 1 && shown.taper != Vec2(1)) return PaintTapered(context.list, shown, area, toScreen, paint);
     context.list.Add(*shown.texture, UvBetween(shown, {from, 0}, {to, 1}), area, toScreen, paint);
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
 #include "engine/core/shared.h"
 #include "engine/render/picture_pages.h"
 
@@ -39,14 +42,36 @@ struct Cells {
     }
 };
 
-/// Of a convex quad, in the order round it.
-float AreaOf(const std::array<DrawList::Corner, 4>& corners) {
+/// Of a convex polygon, in the order round it.
+float AreaOf(std::span<const Vec2> points) {
     float twice = 0;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 a = corners[i].position, b = corners[(i + 1) % corners.size()].position;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % points.size()];
         twice += a.x * b.y - b.x * a.y;
     }
     return std::abs(twice) / 2;
+}
+
+/// Of a convex quad, the part inside a rectangle: the quad cut by each of its sides in turn.
+float AreaInside(const std::array<DrawList::Corner, 4>& corners, const Rect& area) {
+    // Each side cuts off at most one corner and adds two, so a quad keeps at most eight.
+    std::array<Vec2, 8> points{}, kept{};
+    std::size_t count = 0;
+    for (const auto& corner : corners) points[count++] = corner.position;
+    for (int side = 0; side < 4; ++side) {
+        const int axis = side % 2;
+        const float edge = side < 2 ? area.min[axis] : area.max[axis];
+        const auto inside = [&](Vec2 point) { return side < 2 ? point[axis] >= edge : point[axis] <= edge; };
+        std::size_t keptCount = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 a = points[i], b = points[(i + 1) % count];
+            if (inside(a)) kept[keptCount++] = a;
+            if (inside(a) != inside(b)) kept[keptCount++] = glm::mix(a, b, (edge - a[axis]) / (b[axis] - a[axis]));
+        }
+        points = kept;
+        count = keptCount;
+    }
+    return count < 3 ? 0 : AreaOf({points.data(), count});
 }
 
 /// Whether an upright quad at full strength fills its bounds.
@@ -55,6 +80,17 @@ bool IsSolidBox(const std::array<DrawList::Corner, 4>& corners) {
     return a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
            d.position.x == a.position.x &&
            std::ranges::all_of(corners, [](const auto& corner) { return corner.color.a >= 1; });
+}
+
+/// Whether a triangle of the texture, at these texels, is drawn small enough that the card takes its half-size level
+/// for some pixel: where the texels a pixel spans, across or down the screen, as the card measures it, pass the
+/// share's inverse.
+bool IsDrawnSmall(const std::array<Vec2, 3>& screen, const std::array<Vec2, 3>& texels) {
+    const glm::mat2 across(screen[1] - screen[0], screen[2] - screen[0]);
+    if (std::abs(glm::determinant(across)) < 1e-6f) return false;
+    const glm::mat2 perPixel = glm::mat2(texels[1] - texels[0], texels[2] - texels[0]) * glm::inverse(across);
+    const float most = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
+    return most * Texture::kLeastShareOfFirstLevel > 1;
 }
 
 }  // namespace
@@ -89,6 +125,16 @@ void DrawList::Add(Texture& texture, const Rect& uv, const Rect& area, const Aff
 }
 
 void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
+    Add(texture, corners, texture.sharesPage);
+}
+
+void DrawList::AddShaded(std::span<const std::array<Corner, 4>> quads) {
+    const Picture plain = SolidPicture();
+    if (!plain) return;
+    for (const auto& corners : quads) Add(*plain->texture, corners, false);
+}
+
+void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners, bool fromPage) {
     Rect bounds{corners[0].position, corners[0].position};
     for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
     const Rect visible = bounds.Intersection(m_Clip);
@@ -103,7 +149,7 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
 
     Texture* source = &texture;
     Vec2 uvOrigin(0), uvScale(1);
-    if (texture.sharesPage && !(texture.plain && visible.Area() > kLargeShare * m_Size.x * m_Size.y)) {
+    if (fromPage && !(texture.plain && visible.Area() > kLargeShare * m_Size.x * m_Size.y)) {
         const auto& [page, corner] = Shared<PicturePages>().PlaceOf(texture);
         const Vec2 pageSize(page->width, page->height);
         source = page;
@@ -112,10 +158,20 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners) {
     }
     source->wanted = true;
 
+    std::array<Vec2, 4> texels{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        texels[i] = (uvOrigin + corners[i].uv * uvScale) * Vec2(source->width, source->height);
+    }
+    const auto small = [&](std::size_t a, std::size_t b, std::size_t c) {
+        return IsDrawnSmall({corners[a].position, corners[b].position, corners[c].position},
+                            {texels[a], texels[b], texels[c]});
+    };
+    // As the renderer splits the quad.
+    const bool shrunk = source->mipmapped && (small(0, 1, 2) || small(0, 2, 3));
+
     const bool moved = m_FollowsMotion && Moved(texture, corners);
-    Batch& batch = BatchFor(*source, visible, moved || (m_FollowsMotion && m_Lively));
-    // A turned quad is counted by the share of its bounds that lies in sight.
-    batch.area += AreaOf(corners) * visible.Area() / std::max(bounds.Area(), 1e-6f);
+    Batch& batch = BatchFor(*source, visible, moved || (m_FollowsMotion && m_Lively), shrunk);
+    batch.area += AreaInside(corners, m_Clip);
     auto& vertices = batch.vertices;
     for (const auto& [position, uv, color] : corners) {
         vertices.push_back({{position.x, m_Size.y - position.y}, uvOrigin + uv * uvScale, ToBytes(color)});
@@ -130,6 +186,7 @@ void DrawList::Append(const DrawList& from, const Batch& batch, Vec2 corner) {
     copy.coverage = batch.coverage;
     copy.area = batch.area;
     copy.moving = batch.moving;
+    copy.shrunk = batch.shrunk;
     // Vertices count from the top left.
     const Vec2 shift(-corner.x, corner.y + m_Size.y - from.m_Size.y);
     copy.vertices.assign(batch.vertices.begin(), batch.vertices.end());
@@ -162,11 +219,11 @@ bool DrawList::Moved(const Texture& texture, const std::array<Corner, 4>& corner
 }
 
 // A quad may join an earlier batch of its texture as long as nothing drawn since lies under it.
-DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible, bool moving) {
+DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible, bool moving, bool shrunk) {
     const Cells cells(visible, m_Size);
     for (std::size_t i = m_Used; i-- > m_Sealed;) {
         Batch& batch = m_Batches[i];
-        if (batch.texture == &texture && batch.clip == m_Clip && batch.moving == moving) {
+        if (batch.texture == &texture && batch.clip == m_Clip && batch.moving == moving && batch.shrunk == shrunk) {
             cells.AddTo(batch.coverage);
             return batch;
         }
@@ -181,6 +238,7 @@ DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible, bool 
     batch.coverage = {};
     batch.area = 0;
     batch.moving = moving;
+    batch.shrunk = shrunk;
     cells.AddTo(batch.coverage);
     return batch;
 }

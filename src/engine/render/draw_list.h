@@ -37,6 +37,9 @@ public:
         float area = 0;  ///< pixels covered, counted once for each quad that covers them
         /// Holds quads that were not drawn so in the list's last frame.
         bool moving = false;
+        /// Draws its mipmapped texture so small somewhere that its half-size level is sampled. Elsewhere the level
+        /// would give the same pixels, which a software renderer pays to find out at every pixel.
+        bool shrunk = false;
 
         /// Whether the batch may be drawn without blending: opaque pictures at full strength.
         bool IsSolid() const;
@@ -76,6 +79,9 @@ public:
     void Add(Texture& texture, const Rect& uv, const Rect& area, const Affine& toScreen, Color color);
     /// Any four corners, in order round the quad.
     void Add(Texture& texture, const std::array<Corner, 4>& corners);
+    /// Quads whose corners have colours of their own, blended between them, with no picture: a large shape shaded in
+    /// gradients, which costs far less so than drawn from a picture of it.
+    void AddShaded(std::span<const std::array<Corner, 4>> quads);
 
     /// A batch of another list as it is, joining none of this one's. `corner` is where this list's bottom left lies
     /// in the other's pixels.
@@ -92,7 +98,8 @@ private:
         std::array<Corner, 4> corners;
     };
 
-    Batch& BatchFor(Texture& texture, const Rect& visible, bool moving);
+    void Add(Texture& texture, const std::array<Corner, 4>& corners, bool fromPage);
+    Batch& BatchFor(Texture& texture, const Rect& visible, bool moving, bool shrunk);
     bool Moved(const Texture& texture, const std::array<Corner, 4>& corners);
 
     std::vector<Batch> m_Batches;

@@ -220,6 +220,11 @@ SDL_Texture* Renderer::DrawTexture(const Texture& texture) {
 void Renderer::DrawBatch(const DrawList::Batch& batch, Vec2 size) {
     SDL_Texture* texture = batch.texture->plain ? nullptr : Upload(*batch.texture);
     if (!texture && !batch.texture->plain) return;
+    const bool levels = batch.shrunk && m_Uploader->HasLevels(*batch.texture);
+    if (texture && batch.texture->m_SamplesLevels != levels) {
+        m_Uploader->SampleLevels(texture, levels);
+        batch.texture->m_SamplesLevels = levels;
+    }
     const auto& vertices = batch.vertices;
     const int vertexCount = static_cast<int>(vertices.size()), indexCount = vertexCount / 4 * 6;
     for (int first = static_cast<int>(m_QuadIndices.size()) / 6 * 4; first < vertexCount; first += 4) {
@@ -245,6 +250,7 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
         texture.m_Uploaded = texture.drawing ? DrawTexture(texture) : m_Uploader->Create(texture, m_FilesAhead);
         texture.m_Unreadable = !texture.m_Uploaded;
         if (texture.m_Uploaded) m_Resident.push_back(texture.shared_from_this());
+        texture.m_SamplesLevels = m_Uploader->HasLevels(texture);
     }
     auto* uploaded = static_cast<SDL_Texture*>(texture.m_Uploaded);
     if (uploaded && !texture.drawing) m_Uploader->Update(uploaded, texture, m_FilesAhead);

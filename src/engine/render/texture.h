@@ -36,6 +36,9 @@ public:
     /// White all over, so a large quad can do without it.
     bool plain = false;
     bool mipmapped = false;
+    /// A mipmapped texture drawn at more than this share of its size is sampled from its own pixels alone: its smaller
+    /// copies are taken only below, as their sharpening sets.
+    static constexpr float kLeastShareOfFirstLevel = 0.55f;
     /// Its patches are white and differ only in alpha, so the card may keep one byte a pixel.
     bool coverage = false;
     /// Leaves memory soon after it was last wanted.
@@ -57,6 +60,8 @@ private:
     std::uint64_t m_LastWanted = 0;
     double m_LastWantedTime = 0;
     bool m_Unreadable = false;
+    /// Whether the card samples its smaller levels now.
+    bool m_SamplesLevels = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,8 @@ constexpr int kChannels = 4;
 /// megabyte for pictures hardly ever drawn that small. The baker's gutter is two pixels of it.
 constexpr int kSmallerLevels = 1;
 constexpr float kSharpening = -0.4f;
+// The half-size level is taken where the level of detail reaches a half less the sharpening: below 2^-0.9 of the size.
+static_assert(kSharpening == -0.4f && Texture::kLeastShareOfFirstLevel > 0.536f);
 constexpr int kClearedRows = 64;
 constexpr int kErrorKinds = 8;
 
@@ -205,6 +207,13 @@ SDL_Texture* TextureUploader::Create(const Texture& texture, FilesReadAhead& fil
     if (CopyFiles(writer, texture, files)) return uploaded;
     SDL_DestroyTexture(uploaded);
     return nullptr;
+}
+
+void TextureUploader::SampleLevels(SDL_Texture* uploaded, bool levels) const {
+    if (SDL_GL_BindTexture(uploaded, nullptr, nullptr) != 0) return;
+    OpenGl::Functions().texParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                                      levels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    SDL_GL_UnbindTexture(uploaded);
 }
 
 void TextureUploader::Update(SDL_Texture* uploaded, Texture& texture, FilesReadAhead& files) const {

@@ -18,6 +18,11 @@ public:
     /// Copies in the texture's waiting patches and arrivals.
     void Update(SDL_Texture* uploaded, Texture& texture, FilesReadAhead& files) const;
 
+    /// Whether the card has the texture's smaller levels, which it gets only where SDL draws with OpenGL.
+    bool HasLevels(const Texture& texture) const { return m_Direct && texture.mipmapped; }
+    /// Lets the card sample a texture that has smaller levels from them, or from its own pixels alone.
+    void SampleLevels(SDL_Texture* uploaded, bool levels) const;
+
 private:
     /// The kind of storage that a texture gets through OpenGL, or 0 where SDL gives it its own.
     unsigned FormatOf(const Texture& texture) const;

@@ -1,6 +1,7 @@
 #include "competitions/hub/unlock_cup_panel.h"
 #include "menus/backdrop/squad_stage.h"
 #include "menus/free_rewards/free_coin_button.h"
+#include "menus/hub/light_beam.h"
 #include "menus/hub/main_menu_ui.h"
 #include "menus/progression/xp_bar.h"
 #include "menus/shop/balance_panels.h"
@@ -18,7 +19,7 @@ constexpr float kTopBarHeight = 128, kPlayWidth = 520, kRailWidth = 170, kSmallB
 void AddSpotlights(Widget team) {
     const Widget lights = team.Stack().Overlay().Fill().Unmirrored();
     for (const float side : {-1.f, 1.f}) {
-        const Widget beam = lights.Image("hub/spotlight").Size(480, 980).At(Anchor::Bottom);
+        const Widget beam = Widget(lights.Owner().AddChild("beam").Add<LightBeam>()).Size(480, 980).At(Anchor::Bottom);
         beam.Owner().position.x = side * 190;
         beam.Owner().rotation.z = -side * 20;
         beam.Add<UIAnimationLoop>(UIAnimationLoopTypes::Rotate, 0.35f + side * 0.06f, 5);
