@@ -18,6 +18,11 @@ public:
     /// Copies in the texture's waiting patches and arrivals.
     void Update(SDL_Texture* uploaded, Texture& texture, FilesReadAhead& files) const;
 
+    /// Once what is drawn into the target texture is done, and before the target changes. SDL keeps a framebuffer
+    /// for each size of texture drawn into, which holds on to the last one drawn: destroyed, it would stay in the
+    /// driver's memory until another of its size is drawn.
+    void LetGoOfTarget() const;
+
 private:
     /// The kind of storage that a texture gets through OpenGL, or 0 where SDL gives it its own.
     unsigned FormatOf(const Texture& texture) const;
