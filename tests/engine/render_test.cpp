@@ -457,6 +457,25 @@ TEST_F(RenderTest, PicturesOnShowKeepTheirOwnPlacesWhileOthersComeAndGo) {
     for (const auto& picture : pictures) EXPECT_TRUE(!picture->place.page || picture->place.page == mainPage);
 }
 
+TEST_F(RenderTest, AScreenThatTakesThePlaceOfAnotherGetsTheFirstPageWhereItFitsThereAlone) {
+    // Twelve of these fill three quarters of the first page.
+    constexpr int kSide = 512, kPerScreen = 12;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int i = 0; i < 2 * kPerScreen; ++i) {
+        pictures.push_back(std::make_shared<Texture>());
+        pictures.back()->width = pictures.back()->height = kSide;
+    }
+    PicturePages pages;
+    const auto show = [&](int first) {
+        pages.NextList();
+        for (int i = first; i < first + kPerScreen; ++i) pages.PlaceOf(*pictures[i]);
+    };
+    show(0);
+    const Texture* firstPage = pictures[0]->place.page;
+    show(kPerScreen);
+    for (int i = kPerScreen; i < 2 * kPerScreen; ++i) EXPECT_EQ(pictures[i]->place.page, firstPage) << i;
+}
+
 TEST_F(RenderTest, AGlyphPageShowsItsCoverageInTheColourItIsDrawnWithAndIsClearElsewhere) {
     constexpr int kSide = 64, kGlyph = 8;
     const auto glyph = [](std::uint8_t alpha) {

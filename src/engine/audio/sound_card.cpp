@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -112,8 +113,9 @@ std::unique_ptr<SoundCard> SoundCard::Open() {
     auto state = std::make_unique<State>();
     state->device.reset(OpenDeviceQuietly());
     if (!state->device) return nullptr;
-    // The sounds are mixed for two speakers already; they must not be placed around the head a second time.
-    constexpr std::array<ALCint, 3> kAttributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // The sounds are mixed for two speakers already; they must not be placed around the head a second time. They go
+    // through no effect, so no voice keeps room for sends to one: that is most of a megabyte.
+    constexpr std::array<ALCint, 5> kAttributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     state->context.reset(alcCreateContext(state->device.get(), kAttributes.data()));
     if (!state->context || !alcMakeContextCurrent(state->context.get())) return nullptr;
 

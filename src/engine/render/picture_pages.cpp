@@ -5,8 +5,10 @@
 namespace engine {
 namespace {
 
-/// Ages, in draw lists, at which a picture gives up its place to another: the oldest go first.
-constexpr std::array<std::uint64_t, 4> kEvictionAges{1800, 300, 30, 2};
+/// Ages, in draw lists, at which a picture gives up its place to another: the oldest go first, and last all that
+/// this list does not show. A further page opened while the last frame's pictures still held their places would be
+/// kept for as long as the pictures put on it are shown: after a scene's first frame, for the whole of a match.
+constexpr std::array<std::uint64_t, 5> kEvictionAges{1800, 300, 30, 2, 0};
 /// A further page is held only for pictures drawn within this many lists.
 constexpr std::uint64_t kFurtherPageAge = 30;
 

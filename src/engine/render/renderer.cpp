@@ -162,6 +162,7 @@ Bitmap Renderer::Capture(const DrawList& list, Color background) {
     Draw(list, background);
     SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                          bitmap.width * kBytesPerPixel);
+    m_Uploader->LetGoOfTarget();
     SDL_SetRenderTarget(m_Renderer, nullptr);
     SDL_DestroyTexture(target);
     DivideByAlpha(bitmap);
@@ -213,6 +214,7 @@ SDL_Texture* Renderer::DrawTexture(const Texture& texture) {
     SDL_Texture* outer = SDL_GetRenderTarget(m_Renderer);
     SDL_SetRenderTarget(m_Renderer, drawn);
     DrawBatches(texture.drawing->list, texture.drawing->background);
+    m_Uploader->LetGoOfTarget();
     SDL_SetRenderTarget(m_Renderer, outer);
     return drawn;
 }

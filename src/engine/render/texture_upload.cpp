@@ -31,15 +31,18 @@ struct OpenGl {
     decltype(glGetIntegerv)* getIntegerv;
     decltype(glGetError)* getError;
     PFNGLTEXSTORAGE2DPROC texStorage2D;
+    PFNGLFRAMEBUFFERTEXTURE2DEXTPROC framebufferTexture2D;
 
     static const OpenGl& Functions() {
-        static const OpenGl functions{Find<decltype(glTexParameterf)>("glTexParameterf"),
-                                      Find<decltype(glTexParameteriv)>("glTexParameteriv"),
-                                      Find<decltype(glTexSubImage2D)>("glTexSubImage2D"),
-                                      Find<decltype(glPixelStorei)>("glPixelStorei"),
-                                      Find<decltype(glGetIntegerv)>("glGetIntegerv"),
-                                      Find<decltype(glGetError)>("glGetError"),
-                                      Find<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")};
+        static const OpenGl functions{
+            Find<decltype(glTexParameterf)>("glTexParameterf"),
+            Find<decltype(glTexParameteriv)>("glTexParameteriv"),
+            Find<decltype(glTexSubImage2D)>("glTexSubImage2D"),
+            Find<decltype(glPixelStorei)>("glPixelStorei"),
+            Find<decltype(glGetIntegerv)>("glGetIntegerv"),
+            Find<decltype(glGetError)>("glGetError"),
+            Find<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D"),
+            Find<std::remove_pointer_t<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>>("glFramebufferTexture2DEXT")};
         return functions;
     }
 
@@ -214,6 +217,13 @@ void TextureUploader::SampleLevels(SDL_Texture* uploaded, bool levels) const {
     OpenGl::Functions().texParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                                       levels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     SDL_GL_UnbindTexture(uploaded);
+}
+
+void TextureUploader::LetGoOfTarget() const {
+    const auto detach = OpenGl::Functions().framebufferTexture2D;
+    if (!m_Direct || !detach) return;
+    SDL_RenderFlush(m_Renderer);
+    detach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
 }
 
 void TextureUploader::Update(SDL_Texture* uploaded, Texture& texture, FilesReadAhead& files) const {

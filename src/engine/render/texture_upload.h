@@ -22,6 +22,10 @@ public:
     bool HasLevels(const Texture& texture) const { return m_Direct && texture.mipmapped; }
     /// Lets the card sample a texture that has smaller levels from them, or from its own pixels alone.
     void SampleLevels(SDL_Texture* uploaded, bool levels) const;
+    /// Once what is drawn into the target texture is done, and before the target changes. SDL keeps a framebuffer
+    /// for each size of texture drawn into, which holds on to the last one drawn: destroyed, it would stay in the
+    /// driver's memory until another of its size is drawn.
+    void LetGoOfTarget() const;
 
 private:
     /// The kind of storage that a texture gets through OpenGL, or 0 where SDL gives it its own.
