@@ -49,14 +49,14 @@ void GameServer::Relay(const Peer& peer, std::string_view text) {
     const std::shared_lock lock(m_Mutex);
     const Player* player = m_Players.At(m_Seats.at(&peer));
     const Player* opponent = player ? m_Players.At(player->opponent) : nullptr;
-    if (opponent) opponent->peer->Send(std::string(text));
+    if (opponent) opponent->peer->Send(text);
 }
 
 void GameServer::EndMatch(Player& player, std::string_view text) {
     Player* opponent = m_Players.At(player.opponent);
     if (!opponent) return;
     player.matchDecided = opponent->matchDecided = true;
-    opponent->peer->Send(std::string(text));
+    opponent->peer->Send(text);
 }
 
 void GameServer::HandleLobbyRequest(Player& player, const engine::TextFrame& frame) {
