@@ -108,10 +108,12 @@ public:
 
     /// Sends what has gathered, unless a write is still in flight: then it follows when that ends.
     void Flush() {
-        if (m_Writing) return;
-        if (m_Failure) m_Gathered.clear();
-        if (!m_Gathered.empty()) Send();
+        const bool wasWriting = m_Writing;
+        if (!wasWriting && m_Failure) m_Gathered.clear();
+        if (!wasWriting && !m_Gathered.empty()) Send();
+        // Also while a write is in flight, as what piles up behind it is what tells that a client has stopped reading.
         m_Backlog.store(m_Gathered.size() + m_Sending.size(), std::memory_order_relaxed);
+        if (wasWriting) return;
         if (m_Held) Complete(Released(m_Held), m_Failure, m_Failure ? 0 : m_HeldSize);
         if (!m_Writing && m_AfterWritten) Released(m_AfterWritten)();
     }

@@ -103,7 +103,11 @@ TEST_F(RelayTest, ClientThatStopsReadingIsDroppedAndStallsNobody) {
     const FrozenPhone frozen(m_Services.Server().Port(), 2);
     talker->Send("n*fm");
     ExpectMatch(*talker, 2);
-    for (int i = 0; i < 1000; ++i) talker->Send("g*ppo%" + std::string(4000, '1'));
+    // In bursts far smaller than what a reader may leave unread, so that what piles up is only seen summed over time.
+    for (int burst = 0; burst < 100; ++burst) {
+        for (int i = 0; i < 10; ++i) talker->Send("g*ppo%" + std::string(4000, '1'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     c->Send("g*sc%0");
     EXPECT_EQ(d->Next(), "g*sc%0");
     EXPECT_EQ(talker->Next(), "n*od");
