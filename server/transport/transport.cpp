@@ -297,7 +297,7 @@ public:
                 Deliver();
                 tick += kTick;
                 std::this_thread::sleep_until(tick);
-            } while (m_Context.poll() > 0 || !Rest());
+            } while (PollForATick() > 0 || !Rest());
         }
     }
 
@@ -313,6 +313,17 @@ private:
         if (!m_Waiting.empty()) return false;
         m_Awake = false;
         return true;
+    }
+    /// Runs what is ready for at most a tick: a client that keeps its socket full, as one that floods the server does,
+    /// would otherwise hold up what the thread's other clients are handed.
+    std::size_t PollForATick() {
+        const auto end = std::chrono::steady_clock::now() + kTick;
+        std::size_t ran = 0;
+        while (m_Context.poll_one() > 0) {
+            ++ran;
+            if (std::chrono::steady_clock::now() >= end) break;
+        }
+        return ran;
     }
     void Deliver();
     void AwaitSweep();
