@@ -13,7 +13,7 @@ void GameServer::Received(Peer& peer, std::string_view text) {
     if (frame->channel == "g" && frame->code != "eg") return Relay(peer, text);
 
     const std::scoped_lock lock(m_Mutex);
-    Player* player = m_Players.At(m_Seats.at(&peer));
+    Player* player = m_Seats.at(&peer);
     if (!player) {
         if (frame->channel == "p" && frame->code == "gpd") TakeCard(peer, frame->payload);
     } else if (frame->channel == "g") {
@@ -25,7 +25,7 @@ void GameServer::Received(Peer& peer, std::string_view text) {
 
 void GameServer::Closed(Peer& peer) {
     const std::scoped_lock lock(m_Mutex);
-    if (Player* player = m_Players.At(m_Seats.at(&peer))) {
+    if (Player* player = m_Seats.at(&peer)) {
         if (const Player* opponent = m_Players.At(player->opponent)) opponent->Tell("od");
         LeaveMatch(*player);
         m_Players.Remove(player->seat);
@@ -40,23 +40,23 @@ void GameServer::TakeCard(Peer& peer, std::string_view json) {
         if (m_Refused.insert(&peer).second) engine::Log("A card is refused: {}", read.reason);
         return;
     }
-    const Player& player = m_Players.Add(peer, std::move(*read.card));
-    m_Seats[&peer] = player.seat;
+    Player& player = m_Players.Add(peer, std::move(*read.card));
+    m_Seats[&peer] = &player;
     player.Tell("vn", m_Version);
 }
 
 void GameServer::Relay(const Peer& peer, std::string_view text) {
     const std::shared_lock lock(m_Mutex);
-    const Player* player = m_Players.At(m_Seats.at(&peer));
+    const Player* player = m_Seats.at(&peer);
     const Player* opponent = player ? m_Players.At(player->opponent) : nullptr;
-    if (opponent) opponent->peer->Send(std::string(text));
+    if (opponent) opponent->peer->Send(text);
 }
 
 void GameServer::EndMatch(Player& player, std::string_view text) {
     Player* opponent = m_Players.At(player.opponent);
     if (!opponent) return;
     player.matchDecided = opponent->matchDecided = true;
-    opponent->peer->Send(std::string(text));
+    opponent->peer->Send(text);
 }
 
 void GameServer::HandleLobbyRequest(Player& player, const engine::TextFrame& frame) {

@@ -20,7 +20,7 @@ public:
 
     void Opened(Peer& peer) override {
         const std::scoped_lock lock(m_Mutex);
-        m_Seats[&peer] = kNobody;
+        m_Seats[&peer] = nullptr;
     }
     void Received(Peer& peer, std::string_view text) override;
     void Closed(Peer& peer) override;
@@ -41,7 +41,7 @@ private:
     std::string m_Version;
     std::function<Time()> m_Clock;
     Catalogue m_Catalogue;
-    std::unordered_map<const Peer*, Seat> m_Seats;  ///< kNobody until the card has come
+    std::unordered_map<const Peer*, Player*> m_Seats;  ///< none until the card has come
     std::unordered_set<const Peer*> m_Refused;      ///< whose refused card has been logged
     Players m_Players;
 };

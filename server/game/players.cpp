@@ -14,12 +14,14 @@ void Player::Tell(std::string_view code, std::string_view payload) const {
 
 Player& Players::Add(Peer& peer, Card card) {
     const Seat seat = ++m_LastSeat;
-    return m_BySeat.emplace(seat, Player{seat, &peer, std::move(card)}).first->second;
+    Player& player = m_BySeat.emplace(seat, Player{seat, &peer, std::move(card)}).first->second;
+    m_Index.emplace(seat, &player);
+    return player;
 }
 
 Player* Players::At(Seat seat) {
-    const auto entry = m_BySeat.find(seat);
-    return entry == m_BySeat.end() ? nullptr : &entry->second;
+    const auto entry = m_Index.find(seat);
+    return entry == m_Index.end() ? nullptr : entry->second;
 }
 
 void StartMatch(Player& sideZero, Player& sideOne, std::string_view foundCode, std::string_view startCode) {

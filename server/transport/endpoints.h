@@ -9,9 +9,9 @@ namespace pelmora::server {
 /// The other end of a websocket.
 class Peer {
 public:
-    /// Never waits and never calls back, and may be called on any thread. A peer that has fallen too far behind is
-    /// disconnected instead.
-    virtual void Send(std::string text) = 0;
+    /// Never waits and never calls back, and may be called on any thread: the text is copied before it returns. A peer
+    /// that has fallen too far behind is disconnected instead.
+    virtual void Send(std::string_view text) = 0;
 
 protected:
     ~Peer() = default;

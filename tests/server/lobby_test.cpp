@@ -19,9 +19,9 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 struct Phone final : Peer {
-    void Send(std::string text) override {
+    void Send(std::string_view text) override {
         EXPECT_TRUE(connected) << text;
-        inbox.push_back(std::move(text));
+        inbox.emplace_back(text);
     }
     std::vector<std::string> Heard() { return std::exchange(inbox, {}); }
 

@@ -28,6 +28,26 @@ public:
     }
 };
 
+/// Keeps its socket to the server full of frames that the server ignores, for as long as it lives.
+class Flood {
+public:
+    explicit Flood(int port) : m_Socket(port) {
+        m_Socket.Write(
+            "GET /game HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        m_Socket.ReadUntil("\r\n\r\n");
+        std::string frames;
+        for (int i = 0; i < 4096; ++i) frames += std::string{'\x81', '\x81', 0, 0, 0, 0, 'x'};
+        m_Writer = std::jthread([this, frames](const std::stop_token& stop) {
+            while (!stop.stop_requested()) m_Socket.Write(frames);
+        });
+    }
+
+private:
+    RawSocket m_Socket;
+    std::jthread m_Writer;
+};
+
 class RelayTest : public testing::Test {
 protected:
     using Phone = std::unique_ptr<TestClient>;
@@ -103,7 +123,11 @@ TEST_F(RelayTest, ClientThatStopsReadingIsDroppedAndStallsNobody) {
     const FrozenPhone frozen(m_Services.Server().Port(), 2);
     talker->Send("n*fm");
     ExpectMatch(*talker, 2);
-    for (int i = 0; i < 1000; ++i) talker->Send("g*ppo%" + std::string(4000, '1'));
+    // In bursts far smaller than what a reader may leave unread, so that what piles up is only seen summed over time.
+    for (int burst = 0; burst < 100; ++burst) {
+        for (int i = 0; i < 10; ++i) talker->Send("g*ppo%" + std::string(4000, '1'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     c->Send("g*sc%0");
     EXPECT_EQ(d->Next(), "g*sc%0");
     EXPECT_EQ(talker->Next(), "n*od");
@@ -180,6 +204,17 @@ TEST_F(RelayTest, MatchesOnSeveralThreadsRelayBothWaysInOrderAndTheLeavingLast) 
         one.reset();
         for (int i = 0; i < kFrames; ++i) ASSERT_EQ(two->Next(), fmt::format("g*bpo%{}", i));
         EXPECT_EQ(two->Next(), "n*od");
+    }
+}
+
+TEST_F(RelayTest, AClientThatKeepsItsSocketFullHoldsUpNothingSentToOthersOnItsThread) {
+    // One on each of the server's three threads.
+    std::vector<std::unique_ptr<Flood>> floods;
+    for (int i = 0; i < 3; ++i) floods.push_back(std::make_unique<Flood>(m_Services.Server().Port()));
+    auto [one, two] = Match(1, 2);
+    for (int i = 0; i < 20; ++i) {
+        one->Send(fmt::format("g*bpo%{}", i));
+        ASSERT_EQ(two->Next(), fmt::format("g*bpo%{}", i));
     }
 }
 
