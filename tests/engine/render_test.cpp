@@ -308,10 +308,11 @@ TEST_F(RenderTest, APictureClearOutsideATrapezoidIsDrawnOnlyInsideItAndLooksTheS
         return Shared<Renderer>().Capture(list, Color::Hex(0x203040));
     };
     // Every picture that is drawn so, since a trapezoid that cuts into one clips its edges; at its own size, as small
-    // as it is drawn without its smaller copy, and from that copy, which blurs further.
+    // as it is drawn without its smaller copy, and from that copy, which blurs further, also where only its height
+    // is squeezed that far.
     float leastShare = 1;
-    for (const float scale : {1.f, Texture::kLeastShareOfFirstLevel + 0.01f, 0.3f}) {
-        image.Owner().scale = Vec3(scale, scale, 1);
+    for (const Vec2 scale : {Vec2(1), Vec2(Texture::kLeastShareOfFirstLevel + 0.01f), Vec2(0.3f), Vec2(1, 0.3f)}) {
+        image.Owner().scale = Vec3(scale, 1);
         for (const auto& [name, entry] : DataNode::LoadAsset("pictures.json").Fields()) {
             if (!entry.Has("taper")) continue;
             image.picture = FindPicture(name);
@@ -320,8 +321,8 @@ TEST_F(RenderTest, APictureClearOutsideATrapezoidIsDrawnOnlyInsideItAndLooksTheS
             auto rectangle = std::make_shared<PictureData>(*image.picture);
             rectangle->taper = Vec2(1);
             image.picture = rectangle;
-            EXPECT_LE(MostDifference(shape, drawn(whole)), 1) << name << " at " << scale;
-            if (scale == 1) leastShare = std::min(leastShare, tapered.Area().blended / whole.Area().blended);
+            EXPECT_LE(MostDifference(shape, drawn(whole)), 1) << name << " at " << scale.x << " by " << scale.y;
+            if (scale == Vec2(1)) leastShare = std::min(leastShare, tapered.Area().blended / whole.Area().blended);
         }
     }
     EXPECT_LT(leastShare, 0.7f) << "a picture that narrows towards its top is drawn in less of its rectangle";
