@@ -458,23 +458,44 @@ TEST_F(RenderTest, PicturesOnShowKeepTheirOwnPlacesWhileOthersComeAndGo) {
     for (const auto& picture : pictures) EXPECT_TRUE(!picture->place.page || picture->place.page == mainPage);
 }
 
-TEST_F(RenderTest, AScreenThatTakesThePlaceOfAnotherGetsTheFirstPageWhereItFitsThereAlone) {
-    // Twelve of these fill three quarters of the first page.
-    constexpr int kSide = 512, kPerScreen = 12;
+TEST_F(RenderTest, AScreenThatTakesThePlaceOfAnotherSoonHasTheFirstPageWhileAScreenThatGoesOnKeepsItsPlaces) {
+    // Twelve of these fill three quarters of the first page, and sixteen all of it.
+    constexpr int kSide = 512, kPerScreen = 12, kFull = 16, kSecondOfFrames = 60;
     std::vector<std::shared_ptr<Texture>> pictures;
     for (int i = 0; i < 2 * kPerScreen; ++i) {
         pictures.push_back(std::make_shared<Texture>());
         pictures.back()->width = pictures.back()->height = kSide;
     }
-    PicturePages pages;
-    const auto show = [&](int first) {
+    const auto show = [&](PicturePages& pages, std::initializer_list<std::pair<int, int>> runs) {
         pages.NextList();
-        for (int i = first; i < first + kPerScreen; ++i) pages.PlaceOf(*pictures[i]);
+        for (const auto& [first, end] : runs) {
+            for (int i = first; i < end; ++i) pages.PlaceOf(*pictures[i]);
+        }
     };
-    show(0);
-    const Texture* firstPage = pictures[0]->place.page;
-    show(kPerScreen);
-    for (int i = kPerScreen; i < 2 * kPerScreen; ++i) EXPECT_EQ(pictures[i]->place.page, firstPage) << i;
+    {
+        PicturePages pages;
+        show(pages, {{0, kPerScreen}});
+        const Texture* firstPage = pictures[0]->place.page;
+        for (int frame = 0; frame < kSecondOfFrames; ++frame) show(pages, {{kPerScreen, 2 * kPerScreen}});
+        for (int i = kPerScreen; i < 2 * kPerScreen; ++i) EXPECT_EQ(pictures[i]->place.page, firstPage) << i;
+    }
+    for (auto& picture : pictures) picture->place = {};
+    {
+        // A full page, and a picture drawn first that changes from frame to frame, as an animation's would: the
+        // others, drawn after it, are not sent away and read in again at every change.
+        PicturePages pages;
+        show(pages, {{0, kFull}});
+        Texture& firstPage = *pictures[0]->place.page;
+        // As the renderer does once it has copied them in.
+        firstPage.arrivals.clear();
+        for (int frame = 0; frame < kSecondOfFrames; ++frame) {
+            show(pages, {{kFull + frame % 2, kFull + frame % 2 + 1}, {1, kFull}});
+        }
+        for (int i = 1; i < kFull; ++i) {
+            EXPECT_EQ(pictures[i]->place.page, &firstPage) << i;
+            EXPECT_THAT(firstPage.arrivals, testing::Not(testing::Contains(pictures[i].get()))) << i;
+        }
+    }
 }
 
 TEST_F(RenderTest, AGlyphPageShowsItsCoverageInTheColourItIsDrawnWithAndIsClearElsewhere) {
