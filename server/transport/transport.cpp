@@ -342,8 +342,12 @@ private:
 class alignas(kCacheLine) SocketSession final : public Peer, public std::enable_shared_from_this<SocketSession> {
 public:
     SocketSession(tcp::socket socket, const Routes& routes, SocketEndpoint& endpoint, Place place, ClientThread& thread)
-        : m_Socket(std::move(socket)), m_Routes(routes), m_Endpoint(endpoint), m_Thread(thread),
-          m_Writes(m_Socket.next_layer().Writes()), m_Place(std::move(place)) {}
+        : m_Socket(std::move(socket)),
+          m_Routes(routes),
+          m_Endpoint(endpoint),
+          m_Thread(thread),
+          m_Writes(m_Socket.next_layer().Writes()),
+          m_Place(std::move(place)) {}
 
     void Accept(const Request& upgrade) {
         error_code ignored;

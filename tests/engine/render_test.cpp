@@ -308,10 +308,11 @@ TEST_F(RenderTest, APictureClearOutsideATrapezoidIsDrawnOnlyInsideItAndLooksTheS
         return Shared<Renderer>().Capture(list, Color::Hex(0x203040));
     };
     // Every picture that is drawn so, since a trapezoid that cuts into one clips its edges; at its own size, as small
-    // as it is drawn without its smaller copy, and from that copy, which blurs further.
+    // as it is drawn without its smaller copy, and from that copy, which blurs further, also where only its height
+    // is squeezed that far.
     float leastShare = 1;
-    for (const float scale : {1.f, Texture::kLeastShareOfFirstLevel + 0.01f, 0.3f}) {
-        image.Owner().scale = Vec3(scale, scale, 1);
+    for (const Vec2 scale : {Vec2(1), Vec2(Texture::kLeastShareOfFirstLevel + 0.01f), Vec2(0.3f), Vec2(1, 0.3f)}) {
+        image.Owner().scale = Vec3(scale, 1);
         for (const auto& [name, entry] : DataNode::LoadAsset("pictures.json").Fields()) {
             if (!entry.Has("taper")) continue;
             image.picture = FindPicture(name);
@@ -320,8 +321,8 @@ TEST_F(RenderTest, APictureClearOutsideATrapezoidIsDrawnOnlyInsideItAndLooksTheS
             auto rectangle = std::make_shared<PictureData>(*image.picture);
             rectangle->taper = Vec2(1);
             image.picture = rectangle;
-            EXPECT_LE(MostDifference(shape, drawn(whole)), 1) << name << " at " << scale;
-            if (scale == 1) leastShare = std::min(leastShare, tapered.Area().blended / whole.Area().blended);
+            EXPECT_LE(MostDifference(shape, drawn(whole)), 1) << name << " at " << scale.x << " by " << scale.y;
+            if (scale == Vec2(1)) leastShare = std::min(leastShare, tapered.Area().blended / whole.Area().blended);
         }
     }
     EXPECT_LT(leastShare, 0.7f) << "a picture that narrows towards its top is drawn in less of its rectangle";
@@ -457,23 +458,44 @@ TEST_F(RenderTest, PicturesOnShowKeepTheirOwnPlacesWhileOthersComeAndGo) {
     for (const auto& picture : pictures) EXPECT_TRUE(!picture->place.page || picture->place.page == mainPage);
 }
 
-TEST_F(RenderTest, AScreenThatTakesThePlaceOfAnotherGetsTheFirstPageWhereItFitsThereAlone) {
-    // Twelve of these fill three quarters of the first page.
-    constexpr int kSide = 512, kPerScreen = 12;
+TEST_F(RenderTest, AScreenThatTakesThePlaceOfAnotherSoonHasTheFirstPageWhileAScreenThatGoesOnKeepsItsPlaces) {
+    // Twelve of these fill three quarters of the first page, and sixteen all of it.
+    constexpr int kSide = 512, kPerScreen = 12, kFull = 16, kSecondOfFrames = 60;
     std::vector<std::shared_ptr<Texture>> pictures;
     for (int i = 0; i < 2 * kPerScreen; ++i) {
         pictures.push_back(std::make_shared<Texture>());
         pictures.back()->width = pictures.back()->height = kSide;
     }
-    PicturePages pages;
-    const auto show = [&](int first) {
+    const auto show = [&](PicturePages& pages, std::initializer_list<std::pair<int, int>> runs) {
         pages.NextList();
-        for (int i = first; i < first + kPerScreen; ++i) pages.PlaceOf(*pictures[i]);
+        for (const auto& [first, end] : runs) {
+            for (int i = first; i < end; ++i) pages.PlaceOf(*pictures[i]);
+        }
     };
-    show(0);
-    const Texture* firstPage = pictures[0]->place.page;
-    show(kPerScreen);
-    for (int i = kPerScreen; i < 2 * kPerScreen; ++i) EXPECT_EQ(pictures[i]->place.page, firstPage) << i;
+    {
+        PicturePages pages;
+        show(pages, {{0, kPerScreen}});
+        const Texture* firstPage = pictures[0]->place.page;
+        for (int frame = 0; frame < kSecondOfFrames; ++frame) show(pages, {{kPerScreen, 2 * kPerScreen}});
+        for (int i = kPerScreen; i < 2 * kPerScreen; ++i) EXPECT_EQ(pictures[i]->place.page, firstPage) << i;
+    }
+    for (auto& picture : pictures) picture->place = {};
+    {
+        // A full page, and a picture drawn first that changes from frame to frame, as an animation's would: the
+        // others, drawn after it, are not sent away and read in again at every change.
+        PicturePages pages;
+        show(pages, {{0, kFull}});
+        Texture& firstPage = *pictures[0]->place.page;
+        // As the renderer does once it has copied them in.
+        firstPage.arrivals.clear();
+        for (int frame = 0; frame < kSecondOfFrames; ++frame) {
+            show(pages, {{kFull + frame % 2, kFull + frame % 2 + 1}, {1, kFull}});
+        }
+        for (int i = 1; i < kFull; ++i) {
+            EXPECT_EQ(pictures[i]->place.page, &firstPage) << i;
+            EXPECT_THAT(firstPage.arrivals, testing::Not(testing::Contains(pictures[i].get()))) << i;
+        }
+    }
 }
 
 TEST_F(RenderTest, AGlyphPageShowsItsCoverageInTheColourItIsDrawnWithAndIsClearElsewhere) {

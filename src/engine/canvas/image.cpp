@@ -37,10 +37,14 @@ float PixelsWide(const PictureData& picture) {
 
 /// How many of the picture's pixels past its clear edge its drawing reaches beyond the one that filtering reaches
 /// at its own size: where it is drawn small enough to be sampled from its half-size copy, a pixel of that copy and
-/// the filtering that reaches the next one.
+/// the filtering that reaches the next one. Squeezed in either direction is enough, as the card takes the copy by
+/// the direction in which the pixels shrink most.
 float SpreadOf(const PictureData& picture, const Rect& area, const Affine& toScreen) {
-    const float drawn = glm::length(toScreen(area.max) - toScreen({area.min.x, area.max.y}));
-    const bool smaller = picture.texture->mipmapped && drawn < PixelsWide(picture) * Texture::kLeastShareOfFirstLevel;
+    const Vec2 topLeft = toScreen({area.min.x, area.max.y});
+    const Vec2 drawn(glm::length(toScreen(area.max) - topLeft), glm::length(toScreen(area.min) - topLeft));
+    const Vec2 pixels = picture.uv.Size() * Vec2(picture.texture->width, picture.texture->height);
+    const bool smaller =
+        picture.texture->mipmapped && glm::any(glm::lessThan(drawn, pixels * Texture::kLeastShareOfFirstLevel));
     return smaller ? 3 : 0;
 }
 

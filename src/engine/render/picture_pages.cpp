@@ -5,11 +5,13 @@
 namespace engine {
 namespace {
 
-/// Ages, in draw lists, at which a picture gives up its place to another: the oldest go first, and last all that
-/// this list does not show. A further page opened while the last frame's pictures still held their places would be
-/// kept for as long as the pictures put on it are shown: after a scene's first frame, for the whole of a match.
-constexpr std::array<std::uint64_t, 5> kEvictionAges{1800, 300, 30, 2, 0};
-/// A further page is held only for pictures drawn within this many lists.
+/// Ages, in draw lists, at which a picture gives up its place to another: the oldest go first. What the last frame
+/// showed keeps its place, as the frame may yet draw it after the picture that wants the room.
+constexpr std::array<std::uint64_t, 4> kEvictionAges{1800, 300, 30, 2};
+/// A further page is held only for pictures drawn within this many lists, and the pictures on it go back to the first
+/// page as soon as those that have not been drawn for as long make room there: a further page opened by a scene's
+/// first frame, while the last scene's pictures still held their places, would otherwise be kept for as long as the
+/// pictures put on it are shown, for the whole of a match.
 constexpr std::uint64_t kFurtherPageAge = 30;
 
 int CellsFor(int pixels, int cell) {
@@ -23,7 +25,7 @@ PicturePages::Page::Page(int side) : freeCells(side / kCell, ~Row() >> (kMainSid
     texture->mipmapped = true;
 }
 
-bool PicturePages::Page::Admit(Texture& guest) {
+std::optional<glm::ivec2> PicturePages::Page::RoomFor(const Texture& guest) const {
     const int columns = CellsFor(guest.width, kCell), rows = CellsFor(guest.height, kCell);
     for (int top = 0; top + rows <= std::ssize(freeCells); ++top) {
         Row starts = freeCells[top];
@@ -33,23 +35,33 @@ bool PicturePages::Page::Admit(Texture& guest) {
 
         int left = 0;
         while (!starts[left]) ++left;
-        guest.place = {texture.get(), glm::ivec2(left, top) * kCell};
-        Flip(guest);
-        guests.push_back(guest.shared_from_this());
-        texture->arrivals.push_back(&guest);
-        return true;
+        return glm::ivec2(left, top) * kCell;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool PicturePages::Page::Admit(Texture& guest) {
+    const std::optional<glm::ivec2> corner = RoomFor(guest);
+    if (!corner) return false;
+    guest.place = {texture.get(), *corner};
+    Flip(guest);
+    guests.push_back(guest.shared_from_this());
+    texture->arrivals.push_back(&guest);
+    return true;
 }
 
 void PicturePages::Page::Evict(std::uint64_t before) {
     std::erase_if(guests, [&](const std::shared_ptr<Texture>& guest) {
         if (guest->lastListed >= before) return false;
-        Flip(*guest);
-        guest->place = {};
-        std::erase(texture->arrivals, guest.get());
+        Leave(*guest);
         return true;
     });
+}
+
+void PicturePages::Page::Leave(Texture& guest) {
+    Flip(guest);
+    guest.place = {};
+    std::erase(texture->arrivals, &guest);
 }
 
 void PicturePages::Page::Flip(const Texture& guest) {
@@ -78,9 +90,19 @@ void PicturePages::FindRoom(Texture& texture) {
 
 void PicturePages::NextList() {
     ++m_List;
-    m_Pages.remove_if([this](Page& page) {
-        if (&page == &m_Pages.front()) return false;
-        page.Evict(m_List - std::min(m_List, kFurtherPageAge));
+    if (m_Pages.size() < 2) return;
+    const std::uint64_t idle = m_List - std::min(m_List, kFurtherPageAge);
+    Page& first = m_Pages.front();
+    first.Evict(idle);
+    m_Pages.remove_if([&](Page& page) {
+        if (&page == &first) return false;
+        page.Evict(idle);
+        std::erase_if(page.guests, [&](const std::shared_ptr<Texture>& guest) {
+            if (!first.RoomFor(*guest)) return false;
+            page.Leave(*guest);
+            first.Admit(*guest);
+            return true;
+        });
         return page.guests.empty();
     });
 }

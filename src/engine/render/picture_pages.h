@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <list>
+#include <optional>
 
 #include "engine/render/texture.h"
 
@@ -26,9 +27,13 @@ private:
 
     struct Page {
         explicit Page(int side);
+        /// Where the guest would be put.
+        std::optional<glm::ivec2> RoomFor(const Texture& guest) const;
         bool Admit(Texture& guest);
         /// Sends away the guests that were last drawn before that list.
         void Evict(std::uint64_t before);
+        /// Frees the guest's place, which the caller takes off the guests.
+        void Leave(Texture& guest);
         void Flip(const Texture& guest);
 
         std::shared_ptr<Texture> texture = std::make_shared<Texture>();
