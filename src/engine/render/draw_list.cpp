@@ -54,8 +54,10 @@ float AreaOf(std::span<const Vec2> points) {
 
 /// Of a convex quad, the part inside a rectangle: the quad cut by each of its sides in turn.
 float AreaInside(const std::array<DrawList::Corner, 4>& corners, const Rect& area) {
-    // Each side cuts off at most one corner and adds two, so a quad keeps at most eight.
-    std::array<Vec2, 8> points{}, kept{};
+    // Each side cuts off at most one corner of a convex quad and adds two, so it keeps at most eight. A crossed one,
+    // as a trail's at a sharp turn, may need more: past the room its count is only rougher.
+    constexpr std::size_t kRoom = 12;
+    std::array<Vec2, kRoom> points{}, kept{};
     std::size_t count = 0;
     for (const auto& corner : corners) points[count++] = corner.position;
     for (int side = 0; side < 4; ++side) {
@@ -63,10 +65,13 @@ float AreaInside(const std::array<DrawList::Corner, 4>& corners, const Rect& are
         const float edge = side < 2 ? area.min[axis] : area.max[axis];
         const auto inside = [&](Vec2 point) { return side < 2 ? point[axis] >= edge : point[axis] <= edge; };
         std::size_t keptCount = 0;
+        const auto keep = [&](Vec2 point) {
+            if (keptCount < kRoom) kept[keptCount++] = point;
+        };
         for (std::size_t i = 0; i < count; ++i) {
             const Vec2 a = points[i], b = points[(i + 1) % count];
-            if (inside(a)) kept[keptCount++] = a;
-            if (inside(a) != inside(b)) kept[keptCount++] = glm::mix(a, b, (edge - a[axis]) / (b[axis] - a[axis]));
+            if (inside(a)) keep(a);
+            if (inside(a) != inside(b)) keep(glm::mix(a, b, (edge - a[axis]) / (b[axis] - a[axis])));
         }
         points = kept;
         count = keptCount;
