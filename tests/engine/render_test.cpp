@@ -498,6 +498,34 @@ TEST_F(RenderTest, AScreenThatTakesThePlaceOfAnotherSoonHasTheFirstPageWhileAScr
     }
 }
 
+TEST_F(RenderTest, AFurtherPageLeavesHalfASecondAfterItsPicturesWereLastShownWhateverTheFrameRate) {
+    // Sixteen of these fill the first page, so four more need a further one.
+    constexpr int kSide = 512, kOnFirstPage = 16, kPictures = 20;
+    struct Case {
+        float framesPerSecond, seconds;
+        bool kept;
+    };
+    for (const auto& [framesPerSecond, seconds, kept] :
+         {Case{60, 0.4f, true}, Case{60, 0.6f, false}, Case{10, 0.4f, true}, Case{10, 0.6f, false}}) {
+        std::vector<std::shared_ptr<Texture>> pictures;
+        for (int i = 0; i < kPictures; ++i) {
+            pictures.push_back(std::make_shared<Texture>());
+            pictures.back()->width = pictures.back()->height = kSide;
+        }
+        PicturePages pages;
+        pages.NextList();
+        for (const auto& picture : pictures) pages.PlaceOf(*picture);
+        const Texture* firstPage = pictures.front()->place.page;
+        ASSERT_NE(pictures.back()->place.page, firstPage);
+        for (int frame = 0; frame < std::lround(seconds * framesPerSecond); ++frame) {
+            Shared<Scene>().Tick(1 / framesPerSecond);
+            pages.NextList();
+            for (int i = 0; i < kOnFirstPage; ++i) pages.PlaceOf(*pictures[i]);
+        }
+        EXPECT_EQ(pictures.back()->place.page != nullptr, kept) << framesPerSecond << " frames a second, " << seconds;
+    }
+}
+
 TEST_F(RenderTest, AGlyphPageShowsItsCoverageInTheColourItIsDrawnWithAndIsClearElsewhere) {
     constexpr int kSide = 64, kGlyph = 8;
     const auto glyph = [](std::uint8_t alpha) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/clock.h"
+
 namespace engine {
 namespace {
 
@@ -11,8 +13,10 @@ constexpr std::array<std::uint64_t, 4> kEvictionAges{1800, 300, 30, 2};
 /// A further page is held only for pictures drawn within this many lists, and the pictures on it go back to the first
 /// page as soon as those that have not been drawn for as long make room there: a further page opened by a scene's
 /// first frame, while the last scene's pictures still held their places, would otherwise be kept for as long as the
-/// pictures put on it are shown, for the whole of a match.
+/// pictures put on it are shown, for the whole of a match. It is held within this while in real time too, so that a
+/// slow frame rate does not keep one for longer.
 constexpr std::uint64_t kFurtherPageAge = 30;
+constexpr double kFurtherPageSeconds = 0.5;
 
 int CellsFor(int pixels, int cell) {
     return (pixels + cell - 1) / cell;
@@ -90,8 +94,13 @@ void PicturePages::FindRoom(Texture& texture) {
 
 void PicturePages::NextList() {
     ++m_List;
+    const double now = Shared<Clock>().realTime;
+    m_ListTimes.push_back(now);
+    if (m_ListTimes.size() > kFurtherPageAge) m_ListTimes.pop_front();
     if (m_Pages.size() < 2) return;
-    const std::uint64_t idle = m_List - std::min(m_List, kFurtherPageAge);
+    const auto recent = static_cast<std::uint64_t>(
+        std::ranges::count_if(m_ListTimes, [now](double time) { return now - time <= kFurtherPageSeconds; }));
+    const std::uint64_t idle = m_List - std::min(m_List, recent);
     Page& first = m_Pages.front();
     first.Evict(idle);
     m_Pages.remove_if([&](Page& page) {

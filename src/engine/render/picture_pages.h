@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <deque>
 #include <list>
 #include <optional>
 
@@ -45,6 +46,8 @@ private:
 
     std::list<Page> m_Pages;
     std::uint64_t m_List = 0;
+    /// When the last lists began, in real time.
+    std::deque<double> m_ListTimes;
 };
 
 }  // namespace engine
