@@ -42,7 +42,7 @@ private:
     std::function<Time()> m_Clock;
     Catalogue m_Catalogue;
     std::unordered_map<const Peer*, Player*> m_Seats;  ///< none until the card has come
-    std::unordered_set<const Peer*> m_Refused;      ///< whose refused card has been logged
+    std::unordered_set<const Peer*> m_Refused;         ///< whose refused card has been logged
     Players m_Players;
 };
 
