@@ -10,7 +10,7 @@ void GameServer::Received(Peer& peer, std::string_view text) {
     const std::optional<engine::TextFrame> frame = engine::ReadFrame(text);
     if (!frame) return;
     // The frames of a match change nothing here but its end.
-    if (frame->channel == "g" && frame->code != "eg") return Relay(peer, text);
+    if (frame->channel == "g" && frame->code != "eg") return peer.SendToLinked(text);
 
     const std::scoped_lock lock(m_Mutex);
     Player* player = m_Seats.at(&peer);
@@ -45,13 +45,6 @@ void GameServer::TakeCard(Peer& peer, std::string_view json) {
     player.Tell("vn", m_Version);
 }
 
-void GameServer::Relay(const Peer& peer, std::string_view text) {
-    const std::shared_lock lock(m_Mutex);
-    const Player* player = m_Seats.at(&peer);
-    const Player* opponent = player ? m_Players.At(player->opponent) : nullptr;
-    if (opponent) opponent->peer->Send(text);
-}
-
 void GameServer::EndMatch(Player& player, std::string_view text) {
     Player* opponent = m_Players.At(player.opponent);
     if (!opponent) return;
@@ -75,8 +68,12 @@ void GameServer::HandleLobbyRequest(Player& player, const engine::TextFrame& fra
 }
 
 void GameServer::LeaveMatch(Player& player) {
-    if (Player* opponent = m_Players.At(player.opponent)) opponent->opponent = kNobody;
+    if (Player* opponent = m_Players.At(player.opponent)) {
+        opponent->opponent = kNobody;
+        opponent->peer->Link(nullptr);
+    }
     player.opponent = kNobody;
+    player.peer->Link(nullptr);
 }
 
 }  // namespace pelmora::server

@@ -11,7 +11,8 @@
 namespace pelmora::server {
 
 /// The game's websocket: takes cards, passes requests to the two lobbies and relays matches. It may be called on
-/// several threads at once: matches are relayed side by side, and everything else one at a time.
+/// several threads at once: matches are relayed side by side through the links between their peers, and everything
+/// else one at a time.
 class GameServer final : public SocketEndpoint {
 public:
     explicit GameServer(std::string version, std::function<Time()> clock = std::chrono::steady_clock::now,
@@ -32,7 +33,6 @@ public:
 
 private:
     void TakeCard(Peer& peer, std::string_view json);
-    void Relay(const Peer& peer, std::string_view text);
     void EndMatch(Player& player, std::string_view text);
     void HandleLobbyRequest(Player& player, const engine::TextFrame& frame);
     void LeaveMatch(Player& player);

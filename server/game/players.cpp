@@ -14,19 +14,18 @@ void Player::Tell(std::string_view code, std::string_view payload) const {
 
 Player& Players::Add(Peer& peer, Card card) {
     const Seat seat = ++m_LastSeat;
-    Player& player = m_BySeat.emplace(seat, Player{seat, &peer, std::move(card)}).first->second;
-    m_Index.emplace(seat, &player);
-    return player;
+    return m_BySeat.emplace(seat, Player{seat, &peer, std::move(card)}).first->second;
 }
 
 Player* Players::At(Seat seat) {
-    const auto entry = m_Index.find(seat);
-    return entry == m_Index.end() ? nullptr : entry->second;
+    const auto entry = m_BySeat.find(seat);
+    return entry == m_BySeat.end() ? nullptr : &entry->second;
 }
 
 void StartMatch(Player& sideZero, Player& sideOne, std::string_view foundCode, std::string_view startCode) {
     const auto start = [&](Player& player, const Player& other, std::string_view side) {
         player.opponent = other.seat;
+        player.peer->Link(other.peer);
         player.matchDecided = false;
         player.plans = {};
         player.Tell(foundCode, other.card.json);

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 
 #include "game/card.h"
 #include "transport/endpoints.h"
@@ -46,10 +45,7 @@ struct Player {
 class Players {
 public:
     Player& Add(Peer& peer, Card card);
-    void Remove(Seat seat) {
-        m_BySeat.erase(seat);
-        m_Index.erase(seat);
-    }
+    void Remove(Seat seat) { m_BySeat.erase(seat); }
     Player* At(Seat seat);
 
     /// The longest-connected player who passes the test and came after `after`.
@@ -65,8 +61,6 @@ public:
 
 private:
     std::map<Seat, Player> m_BySeat;
-    /// The same players, found with fewer steps through memory: each relayed frame looks up its receiver here.
-    std::unordered_map<Seat, Player*> m_Index;
     Seat m_LastSeat = kNobody;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,27 @@ public:
     /// that has fallen too far behind is disconnected instead.
     virtual void Send(std::string_view text) = 0;
 
+    /// Sends to the peer that Link last named, if any. It takes no lock that other peers share, so that the frames of
+    /// matches are relayed side by side with nothing to look up; only the lobby, which links them, waits for it.
+    void SendToLinked(std::string_view text) {
+        const std::scoped_lock lock(m_LinkMutex);
+        if (m_Linked) m_Linked->Send(text);
+    }
+
+    /// Names the peer that SendToLinked reaches, or none. Once it returns, no earlier SendToLinked reaches the one
+    /// named before, so a peer that is about to close is safe once it is unlinked.
+    void Link(Peer* other) {
+        const std::scoped_lock lock(m_LinkMutex);
+        m_Linked = other;
+    }
+
 protected:
+    Peer() = default;
     ~Peer() = default;
+
+private:
+    std::mutex m_LinkMutex;
+    Peer* m_Linked = nullptr;
 };
 
 /// What answers at a websocket path. A peer is valid from Opened until Closed returns. The calls for one peer come one
