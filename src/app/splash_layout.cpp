@@ -63,8 +63,7 @@ void AddLogo(Widget stage) {
 }  // namespace
 
 void ReadAheadSplash() {
-    for (const std::string_view name : {kLogo, kTurf, kGlow, Widget::kRaysPicture})
-        Shared<Renderer>().ReadAhead(FindPicture(name));
+    for (const std::string_view name : {kLogo, kTurf, kGlow}) Shared<Renderer>().ReadAhead(FindPicture(name));
 }
 
 void BuildSplashUI(Object& root) {
