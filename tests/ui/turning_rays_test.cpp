@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_system.h"
@@ -98,6 +99,30 @@ TEST_F(TurningRaysTest, TheRaysLookAsTheirPictureDoesAtAnyTurnAndSizeAndBlendFew
             }
         }
     }
+}
+
+// What is drawn over the rays lies between two rays at some turns and on a ray at others. Had it joined a batch
+// before the rays only while it lay between them, the batches round the rays would change as they turned, and what
+// holds still there would never settle into one picture.
+TEST_F(TurningRaysTest, WhatIsDrawnOverTheRaysIsBatchedAlikeAtEveryTurn) {
+    auto& canvas = Make<engine::Canvas>();
+    const Widget stage(canvas);
+    stage.Title("common.continue", 40).Overlay().Owner().position = Vec3(0, -330, 0);
+    Object& rays = stage.Rays(900).Owner();
+    for (const float x : {-300.f, -150.f, 0.f, 150.f, 300.f}) {
+        stage.Title("common.continue", 40).Overlay().Owner().position = Vec3(x, 300, 0);
+    }
+    std::set<std::vector<std::size_t>> batchings;
+    for (int turn = 0; turn < 30; ++turn) {
+        rays.rotation.z = static_cast<float>(turn);
+        DrawList list;
+        list.Reset(engine::ScreenSize());
+        Shared<engine::CanvasSystem>().Draw(list);
+        std::vector<std::size_t> quads;
+        for (const auto& batch : list.Batches()) quads.push_back(batch.vertices.size());
+        batchings.insert(quads);
+    }
+    EXPECT_EQ(batchings.size(), 1u);
 }
 
 }  // namespace

@@ -183,7 +183,9 @@ void TurningRays::Paint(const engine::DrawContext& context, float /*pixelsPerUni
     m_Drawn.clear();
     for (const auto& [a, b, c, d] : m_Quads)
         m_Drawn.push_back({m_Corners[a], m_Corners[b], m_Corners[c], m_Corners[d]});
-    context.list.AddShaded(m_Drawn);
+    // The disc that the rays turn in.
+    const Vec2 middle = context.toScreen(Vec2(0));
+    context.list.AddShaded(m_Drawn, Rect::Around(middle, Vec2(2 * kFadeReach * pixels)));
 }
 
 }  // namespace pelmora
