@@ -40,8 +40,10 @@ Handle<ParticleEmitter> AddSparkles(Widget logo, float x) {
 }
 
 void AddLogo(Widget stage) {
-    stage.Rays(2600, kWhite.WithAlpha(0.22f));
+    // White over white looks the same in either order, so the glow lies beneath the turning rays, where it is drawn
+    // once with the sky.
     stage.Icon(kGlow, 1100).Overlay().Tint(kWhite.WithAlpha(0.35f));
+    stage.Rays(2600, kWhite.WithAlpha(0.22f));
     auto logo = stage.Stack();
     logo.Image(kLogo).Named("logo");
 
@@ -61,8 +63,7 @@ void AddLogo(Widget stage) {
 }  // namespace
 
 void ReadAheadSplash() {
-    for (const std::string_view name : {kLogo, kTurf, kGlow, Widget::kRaysPicture})
-        Shared<Renderer>().ReadAhead(FindPicture(name));
+    for (const std::string_view name : {kLogo, kTurf, kGlow}) Shared<Renderer>().ReadAhead(FindPicture(name));
 }
 
 void BuildSplashUI(Object& root) {

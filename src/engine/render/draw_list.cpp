@@ -139,6 +139,14 @@ void DrawList::AddShaded(std::span<const std::array<Corner, 4>> quads) {
     for (const auto& corners : quads) Add(*plain->texture, corners, false);
 }
 
+void DrawList::AddShaded(std::span<const std::array<Corner, 4>> quads, const Rect& reach) {
+    const std::size_t before = m_Added;
+    AddShaded(quads);
+    const Rect covered = reach.Intersection(m_Clip);
+    if (m_Added == before || !(covered.min.x < covered.max.x && covered.min.y < covered.max.y)) return;
+    Cells(covered, m_Size).AddTo(m_Batches[m_LastBatch].coverage);
+}
+
 void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners, bool fromPage) {
     Rect bounds{corners[0].position, corners[0].position};
     for (const Corner& corner : corners) bounds = bounds.Union({corner.position, corner.position});
@@ -176,6 +184,8 @@ void DrawList::Add(Texture& texture, const std::array<Corner, 4>& corners, bool 
 
     const bool moved = m_FollowsMotion && Moved(texture, corners);
     Batch& batch = BatchFor(*source, visible, moved || (m_FollowsMotion && m_Lively), shrunk);
+    m_LastBatch = static_cast<std::size_t>(&batch - m_Batches.data());
+    ++m_Added;
     batch.area += AreaInside(corners, m_Clip);
     auto& vertices = batch.vertices;
     for (const auto& [position, uv, color] : corners) {

@@ -82,6 +82,10 @@ public:
     /// Quads whose corners have colours of their own, blended between them, with no picture: a large shape shaded in
     /// gradients, which costs far less so than drawn from a picture of it.
     void AddShaded(std::span<const std::array<Corner, 4>> quads);
+    /// Shaded quads of a shape that turns within `reach`. Their batch counts all of it as drawn, so that nothing drawn
+    /// later over it joins a batch before them: else it would join one at some turns and not at others, and the
+    /// batches round them, which the settled pictures follow, would change as the shape turned.
+    void AddShaded(std::span<const std::array<Corner, 4>> quads, const Rect& reach);
 
     /// A batch of another list as it is, joining none of this one's. `corner` is where this list's bottom left lies
     /// in the other's pixels.
@@ -104,6 +108,8 @@ private:
 
     std::vector<Batch> m_Batches;
     std::size_t m_Used = 0, m_Sealed = 0;
+    /// The batch that the last quad joined, and how many quads have been added.
+    std::size_t m_LastBatch = 0, m_Added = 0;
     Vec2 m_Size{0};
     Rect m_Clip;
     bool m_Covered = false;

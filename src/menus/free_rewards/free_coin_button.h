@@ -9,7 +9,8 @@ namespace pelmora {
 class FreeCoinButton final : public Component {
 public:
     Handle<Button> m_Button;
-    Handle<Image> m_Video, m_Flash, m_TimeBar;
+    Handle<Image> m_Video, m_TimeBar;
+    Handle<Object> m_Flash;
     Handle<Label> m_Time;
     Handle<UiAnim_Loop_ScaleA> m_Pulse;
     /// For a screen that has something to put away before the offer opens.

@@ -16,7 +16,8 @@ class RewardPumpkin_A final : public Component {
 public:
     static constexpr int kWithFanfare = 0, kQuietly = 1;
 
-    Handle<Image> m_MainImage, m_RewardImage, m_light;
+    Handle<Image> m_MainImage, m_RewardImage;
+    Handle<Object> m_light;
     /// The first greets the box, the last is its burst.
     std::vector<Handle<ParticleEmitter>> m_Particles;
     Picture m_OpenPicture;

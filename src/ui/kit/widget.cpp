@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_system.h"
 #include "ui/animation/loops.h"
+#include "ui/kit/turning_rays.h"
 
 namespace pelmora {
 namespace {
@@ -80,7 +81,7 @@ Widget Widget::Bar(Vec2 size, Color color) const {
 }
 
 Widget Widget::Rays(float side, Color color) const {
-    const Widget rays = Icon(kRaysPicture, side).Overlay().Tint(color);
+    const Widget rays = Widget(NewChild<TurningRays>()).Size(side, side).Overlay().Tint(color);
     rays.Add<Spin>(-14, Vec3(0, 0, 1));
     return rays;
 }

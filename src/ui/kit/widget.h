@@ -56,7 +56,6 @@ public:
     Widget Portrait(float side) const;
     /// Returns the bar's filling, whose fillAmount shows the progress; Parent() is the track.
     Widget Bar(Vec2 size, Color color = theme::kGreen) const;
-    static constexpr std::string_view kRaysPicture = "ui/rays";
     /// Light that turns slowly behind whatever is added next.
     Widget Rays(float side, Color color = theme::kGold.WithAlpha(0.3f)) const;
     Widget Spinner(float side = 96) const;
