@@ -4,14 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "data/rozede_player_data.h"
 #include "drawing.h"
 #include "every_screen.h"
 #include "figures.h"
 #include "match/soccer_game_control.h"
-#include "online/client_control.h"
 #include "support/captured_log.h"
-#include "support/local_services.h"
 #include "support/seeded_match.h"
 #include "support/temporary_folder.h"
 
@@ -22,34 +19,6 @@ constexpr double kMostScreens = 2, kMostCopies = 2;
 constexpr int kFrames = 6, kCostliest = 3, kFramesToSettle = 30;
 /// Long enough for a screen's entrance to be over.
 constexpr float kSettlingSeconds = 1.5f;
-/// The splash and the goal's banner leave two seconds after they came, when their entrances have long been over.
-constexpr float kBriefSettlingSeconds = 1.2f;
-constexpr std::string_view kGoalBanner = "SoccerGoalUI";
-
-constexpr std::string_view kClanFight = "RozedeFightMainUI";
-
-/// It talks to the game server from the moment it opens, and closes without it. A clan's leader opens it before a
-/// fight.
-void ReachClanFight(Driver& driver) {
-    LoadScene(kMenuScene);
-    driver.Wait(0.1f);
-    RozedePlayerData& clan = Shared<RozedePlayerData>();
-    clan.m_HasGroup = clan.m_CreatedGroup = true;
-    clan.m_GroupName = "Alborz";
-    clan.m_GroupID = "1";
-    clan.m_MembersIds = {"1", "2", "3", "4", ""};
-    clan.m_MembersNames = {"Kaveh", "Sara", "Babak", "Mina", ""};
-    clan.m_MemberCount = RozedePlayerData::CountMembers(clan.m_MembersIds);
-    driver.TheDevice().m_Internet = true;
-    UISystem::ShowUI(kClanFight);
-    driver.WaitFor([] { return ClientControl::Current->m_IsConnected; });
-}
-
-void LeaveClanFight(Driver& driver) {
-    ClientControl::Current->CloseConnection(true);
-    driver.TheDevice().m_Internet = false;
-    Shared<RozedePlayerData>().ForgetClan();
-}
 
 struct ScreenCost {
     std::string name;
@@ -57,8 +26,8 @@ struct ScreenCost {
     double copyMilliseconds, copies;
 };
 
-ScreenCost MeasureShown(Driver& driver, const std::string& name, float settlingSeconds = kSettlingSeconds) {
-    driver.Wait(settlingSeconds);
+ScreenCost MeasureShown(Driver& driver, const std::string& name) {
+    driver.Wait(kSettlingSeconds);
     // Before the frames that settle, since it composes a frame of its own.
     AgainstACopy cost(driver.TheGame());
     // Still layers are drawn into their pictures once they have held still for a few frames drawn, and one picture
@@ -104,19 +73,14 @@ void DrawEveryScreen(benchmark::State& state) {
     const CapturedLog log;
     for ([[maybe_unused]] auto once : state) {
         const TemporaryFolder folder;
-        const LocalServices services;
-        Driver::Options options = OfflineOptions(folder.Path());
-        options.game.settingsFile = services.SettingsFile();
-        Driver driver(options);
-        // The game shows it as it starts, over a scene of its own.
-        std::vector<ScreenCost> costs{MeasureShown(driver, std::string(kSplashScreen), kBriefSettlingSeconds)};
+        Driver driver(OfflineOptions(folder.Path()));
         driver.WaitFor([&] { return driver.SceneName() == kMenuScene; });
+        std::vector<ScreenCost> costs;
         for (const ScreenToOpen& screen : EveryScreen()) {
-            if (screen.name == kSplashScreen) continue;
-            const bool online = screen.name == kClanFight, brief = screen.name == kGoalBanner;
-            online ? ReachClanFight(driver) : screen.reach(driver);
-            costs.push_back(MeasureShown(driver, screen.name, brief ? kBriefSettlingSeconds : kSettlingSeconds));
-            if (online) LeaveClanFight(driver);
+            LoadScene(screen.scene);
+            driver.Wait(0.1f);
+            screen.open();
+            costs.push_back(MeasureShown(driver, screen.name));
         }
         EnterMatchScene(driver);
         driver.SetAutoplay(true);
