@@ -458,71 +458,31 @@ TEST_F(RenderTest, PicturesOnShowKeepTheirOwnPlacesWhileOthersComeAndGo) {
     for (const auto& picture : pictures) EXPECT_TRUE(!picture->place.page || picture->place.page == mainPage);
 }
 
-TEST_F(RenderTest, AScreenThatTakesThePlaceOfAnotherSoonHasTheFirstPageWhileAScreenThatGoesOnKeepsItsPlaces) {
-    // Twelve of these fill three quarters of the first page, and sixteen all of it.
-    constexpr int kSide = 512, kPerScreen = 12, kFull = 16, kSecondOfFrames = 60;
+TEST_F(RenderTest, AFullPageKeepsThePlacesOfWhatIsDrawnAfterAPictureThatChangesFromFrameToFrame) {
+    // Sixteen of these fill the first page. The one drawn first changes from frame to frame, as an animation's
+    // would: the others, drawn after it, are not sent away and read in again at every change.
+    constexpr int kSide = 512, kFull = 16, kSecondOfFrames = 60;
     std::vector<std::shared_ptr<Texture>> pictures;
-    for (int i = 0; i < 2 * kPerScreen; ++i) {
+    for (int i = 0; i < kFull + 2; ++i) {
         pictures.push_back(std::make_shared<Texture>());
         pictures.back()->width = pictures.back()->height = kSide;
     }
-    const auto show = [&](PicturePages& pages, std::initializer_list<std::pair<int, int>> runs) {
+    PicturePages pages;
+    const auto show = [&](std::initializer_list<std::pair<int, int>> runs) {
         pages.NextList();
         for (const auto& [first, end] : runs) {
             for (int i = first; i < end; ++i) pages.PlaceOf(*pictures[i]);
         }
     };
-    {
-        PicturePages pages;
-        show(pages, {{0, kPerScreen}});
-        const Texture* firstPage = pictures[0]->place.page;
-        for (int frame = 0; frame < kSecondOfFrames; ++frame) show(pages, {{kPerScreen, 2 * kPerScreen}});
-        for (int i = kPerScreen; i < 2 * kPerScreen; ++i) EXPECT_EQ(pictures[i]->place.page, firstPage) << i;
-    }
-    for (auto& picture : pictures) picture->place = {};
-    {
-        // A full page, and a picture drawn first that changes from frame to frame, as an animation's would: the
-        // others, drawn after it, are not sent away and read in again at every change.
-        PicturePages pages;
-        show(pages, {{0, kFull}});
-        Texture& firstPage = *pictures[0]->place.page;
-        // As the renderer does once it has copied them in.
-        firstPage.arrivals.clear();
-        for (int frame = 0; frame < kSecondOfFrames; ++frame) {
-            show(pages, {{kFull + frame % 2, kFull + frame % 2 + 1}, {1, kFull}});
-        }
-        for (int i = 1; i < kFull; ++i) {
-            EXPECT_EQ(pictures[i]->place.page, &firstPage) << i;
-            EXPECT_THAT(firstPage.arrivals, testing::Not(testing::Contains(pictures[i].get()))) << i;
-        }
-    }
-}
-
-TEST_F(RenderTest, AFurtherPageLeavesHalfASecondAfterItsPicturesWereLastShownWhateverTheFrameRate) {
-    // Sixteen of these fill the first page, so four more need a further one.
-    constexpr int kSide = 512, kOnFirstPage = 16, kPictures = 20;
-    struct Case {
-        float framesPerSecond, seconds;
-        bool kept;
-    };
-    for (const auto& [framesPerSecond, seconds, kept] :
-         {Case{60, 0.4f, true}, Case{60, 0.6f, false}, Case{10, 0.4f, true}, Case{10, 0.6f, false}}) {
-        std::vector<std::shared_ptr<Texture>> pictures;
-        for (int i = 0; i < kPictures; ++i) {
-            pictures.push_back(std::make_shared<Texture>());
-            pictures.back()->width = pictures.back()->height = kSide;
-        }
-        PicturePages pages;
-        pages.NextList();
-        for (const auto& picture : pictures) pages.PlaceOf(*picture);
-        const Texture* firstPage = pictures.front()->place.page;
-        ASSERT_NE(pictures.back()->place.page, firstPage);
-        for (int frame = 0; frame < std::lround(seconds * framesPerSecond); ++frame) {
-            Shared<Scene>().Tick(1 / framesPerSecond);
-            pages.NextList();
-            for (int i = 0; i < kOnFirstPage; ++i) pages.PlaceOf(*pictures[i]);
-        }
-        EXPECT_EQ(pictures.back()->place.page != nullptr, kept) << framesPerSecond << " frames a second, " << seconds;
+    show({{0, kFull}});
+    Texture& firstPage = *pictures[0]->place.page;
+    // As the renderer does once it has copied them in.
+    firstPage.arrivals.clear();
+    for (int frame = 0; frame < kSecondOfFrames; ++frame)
+        show({{kFull + frame % 2, kFull + frame % 2 + 1}, {1, kFull}});
+    for (int i = 1; i < kFull; ++i) {
+        EXPECT_EQ(pictures[i]->place.page, &firstPage) << i;
+        EXPECT_THAT(firstPage.arrivals, testing::Not(testing::Contains(pictures[i].get()))) << i;
     }
 }
 

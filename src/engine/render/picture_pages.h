@@ -1,9 +1,7 @@
 #pragma once
 
 #include <bitset>
-#include <deque>
 #include <list>
-#include <optional>
 
 #include "engine/render/texture.h"
 
@@ -28,13 +26,9 @@ private:
 
     struct Page {
         explicit Page(int side);
-        /// Where the guest would be put.
-        std::optional<glm::ivec2> RoomFor(const Texture& guest) const;
         bool Admit(Texture& guest);
         /// Sends away the guests that were last drawn before that list.
         void Evict(std::uint64_t before);
-        /// Frees the guest's place, which the caller takes off the guests.
-        void Leave(Texture& guest);
         void Flip(const Texture& guest);
 
         std::shared_ptr<Texture> texture = std::make_shared<Texture>();
@@ -46,8 +40,6 @@ private:
 
     std::list<Page> m_Pages;
     std::uint64_t m_List = 0;
-    /// When the last lists began, in real time.
-    std::deque<double> m_ListTimes;
 };
 
 }  // namespace engine
