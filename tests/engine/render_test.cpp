@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
+#include <numeric>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -296,6 +298,47 @@ TEST_F(RenderTest, ASettledRunIsShownToTheLastPixelWhenItsEdgeLiesOnTheGridsEdge
         return;
     }
     FAIL() << "the layers were never drawn from a picture";
+}
+
+TEST_F(RenderTest, ASettledRunTakesInWhatLiesClearOfTheMotionAboveItAndKeepsItsPictureWhileThatMoves) {
+    constexpr Vec2 kSize{400, 200};
+    Renderer& renderer = Shared<Renderer>();
+    Texture& white = *FindPicture("ui/white")->texture;
+    Texture& glow = *FindPicture("ui/glow")->texture;
+    Texture& lock = *FindPicture("icons/lock")->texture;
+    DrawList list;
+    list.FollowMotion(true);
+    SettledFrame settled;
+    float blockX = 100;
+    // A plate of two layers, a block that moves over it, a glow over the block, and a lock beside the plate drawn
+    // after all of them. Quads this large are drawn without a texture, so the block and the plate's shade never join.
+    const auto compose = [&]() -> const DrawList& {
+        list.Reset(kSize);
+        list.Add(white, {}, Rect::Around({100, 100}, {180, 160}), {}, Color::Hex(0x203050, 0.8f));
+        list.Add(glow, {}, Rect::Around({100, 100}, {180, 160}), {}, Color::Hex(0x4080ff));
+        list.Add(white, {}, Rect::Around({blockX, 100}, {100, 100}), {}, Color::Hex(0xff0000));
+        list.Add(glow, {}, Rect::Around({100, 100}, {40, 40}), {}, kWhite.WithAlpha(0.7f));
+        list.Add(lock, {}, Rect::Around({320, 100}, {60, 60}), {}, kWhite);
+        return list;
+    };
+    const Texture* picture = nullptr;
+    for (int frame = 0; frame < 60; ++frame, blockX = blockX == 100 ? 103 : 100) {
+        const DrawList& whole = compose();
+        const DrawList& drawn = settled.Apply(whole, true);
+        ASSERT_LE(MostDifference(renderer.Capture(drawn, kClear), renderer.Capture(whole, kClear)), 1) << frame;
+        if (settled.BakedRuns() == 0) continue;
+        // The picture, the block, and the glow over it: the lock is in the plate's picture.
+        ASSERT_EQ(settled.BakedRuns(), 1);
+        const auto batches = drawn.Batches();
+        const auto quads = [](const DrawList::Batch& batch) { return batch.vertices.size() / 4; };
+        ASSERT_EQ(std::transform_reduce(batches.begin() + 1, batches.end(), std::size_t{0}, std::plus{}, quads), 2u)
+            << frame;
+        const DrawList::Batch& baked = batches.front();
+        EXPECT_EQ(quads(baked), 2u) << "the plate and the lock, each in one quad";
+        if (!picture) picture = baked.texture;
+        EXPECT_EQ(baked.texture, picture) << "drawn anew at frame " << frame;
+    }
+    EXPECT_NE(picture, nullptr) << "the plate was never drawn from a picture";
 }
 
 TEST_F(RenderTest, APictureClearOutsideATrapezoidIsDrawnOnlyInsideItAndLooksTheSame) {

@@ -258,6 +258,44 @@ DrawList::Batch& DrawList::BatchFor(Texture& texture, const Rect& visible, bool 
     return batch;
 }
 
+DrawList::Coverage DrawList::CellsUnder(const Rect& area) const {
+    Coverage coverage{};
+    Cells(area, m_Size).AddTo(coverage);
+    return coverage;
+}
+
+Rect DrawList::PlaceOf(const Batch& batch, std::size_t quad) const {
+    Rect place{Vec2(m_Size.x, m_Size.y), Vec2(0)};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const Vec2 position = batch.vertices[quad * 4 + corner].position;
+        const Vec2 fromBottom(position.x, m_Size.y - position.y);
+        place = {glm::min(place.min, fromBottom), glm::max(place.max, fromBottom)};
+    }
+    return place.Intersection(batch.clip);
+}
+
+void DrawList::PartOf(const Batch& batch, const std::function<bool(std::size_t quad)>& keep, Batch& part) const {
+    part.texture = batch.texture;
+    part.clip = batch.clip;
+    part.vertices.clear();
+    part.coverage = {};
+    part.moving = batch.moving;
+    part.shrunk = batch.shrunk;
+    // The share of the batch's pixels, as the quads' bounds share them out.
+    float kept = 0, all = 0;
+    for (std::size_t quad = 0; quad < batch.vertices.size() / 4; ++quad) {
+        const Rect place = PlaceOf(batch, quad);
+        const float area = place.Empty() ? 0 : place.Area();
+        all += area;
+        if (!keep(quad)) continue;
+        kept += area;
+        const auto corners = batch.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4);
+        part.vertices.insert(part.vertices.end(), corners, corners + 4);
+        Cells(place, m_Size).AddTo(part.coverage);
+    }
+    part.area = all > 0 ? batch.area * kept / all : 0;
+}
+
 Drawing::Drawing(DrawList drawn, Color behind) : list(std::move(drawn)), background(behind) {
     for (const auto& batch : list.Batches()) textures.push_back(batch.texture->shared_from_this());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -92,6 +93,12 @@ public:
     void Append(const DrawList& from, const Batch& batch, Vec2 corner);
 
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_Used}; }
+    /// The cells of the grid that an area of the picture touches.
+    Coverage CellsUnder(const Rect& area) const;
+    /// The batch's quads that `keep` picks, as a batch of their own, in `part`.
+    void PartOf(const Batch& batch, const std::function<bool(std::size_t quad)>& keep, Batch& part) const;
+    /// Where a quad of a batch lies, in pixels from the bottom left.
+    Rect PlaceOf(const Batch& batch, std::size_t quad) const;
     Fill Area() const;
     /// Whether the first batch begins with an opaque quad over the whole picture, so that nothing shows through it.
     bool IsCovered() const { return m_Covered; }

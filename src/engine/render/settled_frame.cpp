@@ -15,12 +15,32 @@ namespace {
 /// A batch is settled once the frames before this many in a row drew it as it is. A screen's entrance settles part
 /// by part, and a picture made for each part in turn only churns the graphics driver's memory.
 constexpr int kSettledFrames = 20;
-/// A picture is made only where it saves at least this share of what the batches cost.
+/// A picture is made only where it saves at least this share of what the batches cost: their pixels, and for each
+/// the work of a draw call, as many pixels as this share of the screen.
 constexpr float kLeastSaving = 0.25f;
+constexpr float kCostOfADrawCall = 0.01f;
 constexpr std::size_t kMostBakes = 4;
 /// The pictures together hold at most this many screens' worth of pixels.
 constexpr float kMostScreensHeld = 2.5f;
 constexpr int kCellsASide = std::tuple_size_v<DrawList::Coverage>;
+/// What changes is taken to lie wherever it lay over the last one or two stretches of this many frames, about as long
+/// as the screens' loops take to come round, so that what a run takes in does not change as they move.
+constexpr int kFramesOfChanges = 90;
+/// Changing batches followed at most: a scene whose batches change their quads from frame to frame, as a match's
+/// world does, would otherwise fill the record with ones that never come again. Forgetting only lets runs take in
+/// more, as what moves is where it is.
+constexpr std::size_t kMostChangingBatches = 256;
+
+bool Touch(const DrawList::Coverage& one, const DrawList::Coverage& other) {
+    for (int row = 0; row < kCellsASide; ++row) {
+        if (one[row] & other[row]) return true;
+    }
+    return false;
+}
+
+void AddTo(DrawList::Coverage& to, const DrawList::Coverage& cells) {
+    for (int row = 0; row < kCellsASide; ++row) to[row] |= cells[row];
+}
 
 /// The pixel edges of the coverage grid's cells: a cell holds the pixels whose centres fall in it, counting a centre
 /// on its edge in, as the list does.
@@ -28,25 +48,43 @@ float Edge(int cell, float side) {
     return std::ceil(static_cast<float>(cell) * side / kCellsASide - 0.5f);
 }
 
-/// Spans of touched cells, row by row, as rectangles of pixels from the bottom left.
+/// Spans of touched cells, row by row, as rectangles of pixels from the bottom left. A span that the row above also
+/// has grows into it: a software renderer pays for each quad, and more for a thin one.
 std::vector<Rect> TilesOf(const DrawList::Coverage& coverage, Vec2 size) {
+    struct Span {
+        int first, end;
+        std::size_t tile;
+    };
     std::vector<Rect> tiles;
+    std::vector<Span> below, spans;
     for (int row = 0; row < kCellsASide; ++row) {
+        spans.clear();
         std::uint64_t columns = coverage[row];
         while (columns) {
             const int first = std::countr_zero(columns);
             const int end = first + std::countr_one(columns >> first);
             columns &= end == kCellsASide ? 0 : ~0ull << end;
-            const Rect tile{{Edge(first, size.x), Edge(row, size.y)}, {Edge(end, size.x), Edge(row + 1, size.y)}};
-            if (tile.Area() > 0) tiles.push_back(tile);
+            const float top = Edge(row + 1, size.y);
+            const auto same =
+                std::ranges::find_if(below, [&](const Span& span) { return span.first == first && span.end == end; });
+            if (same != below.end()) {
+                tiles[same->tile].max.y = top;
+                spans.push_back(*same);
+                continue;
+            }
+            const Rect tile{{Edge(first, size.x), Edge(row, size.y)}, {Edge(end, size.x), top}};
+            if (tile.Area() <= 0) continue;
+            spans.push_back({first, end, tiles.size()});
+            tiles.push_back(tile);
         }
+        std::swap(below, spans);
     }
     return tiles;
 }
 
-bool SameRun(const DrawList& run, std::span<const DrawList::Batch> batches) {
-    return std::ranges::equal(run.Batches(), batches,
-                              [](const auto& one, const auto& other) { return one.DrawsAs(other); });
+bool SameRun(const DrawList& run, const std::vector<const DrawList::Batch*>& members) {
+    return std::ranges::equal(run.Batches(), members,
+                              [](const auto& one, const DrawList::Batch* other) { return one.DrawsAs(*other); });
 }
 
 }  // namespace
@@ -57,17 +95,29 @@ const DrawList& SettledFrame::Apply(const DrawList& frame, bool canBlendPremulti
     m_MadeOne = false;
     for (Bake& bake : m_Bakes) bake.used = false;
 
-    // Each settled run that a picture stands for, as its first batch, its end and its bake.
+    FollowChanges(frame);
+
+    // Each settled run that a picture stands for, as where it is drawn and its bake.
     m_Runs.clear();
+    m_PartsUsed = 0;
     const auto batches = frame.Batches();
-    for (std::size_t first = 0; first < batches.size();) {
-        std::size_t end = first;
-        while (end < batches.size() && m_Steady[end] >= kSettledFrames) ++end;
+    m_Shown.resize(batches.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) m_Shown[i] = &batches[i];
+    m_Tried.assign(batches.size(), false);
+    for (std::size_t first = 0; first < batches.size(); ++first) {
+        if (m_Shown[first] != &batches[first] || m_Tried[first] || !IsSettled(first)) continue;
         const bool opaque = first == 0 && frame.IsCovered();
-        if (end > first && (opaque || canBlendPremultiplied)) {
-            if (const auto bake = BakeFor(frame, first, end, opaque)) m_Runs.push_back({first, end, *bake});
-        }
-        first = std::max(end, first + 1);
+        if (!opaque && !canBlendPremultiplied) continue;
+        // The covering picture takes in only what lies right above it: parts of batches taken in further up would be
+        // left drawn over it, and the screens over a covered scene drew more so.
+        const Gathered run = GatherRun(frame, first, !opaque);
+        const auto bake = BakeFor(frame, run.members, opaque);
+        // A run that no picture stands for begins none of its own further up, among those that lie right above it.
+        for (std::size_t i = 0; i < run.left.size() && run.left[i].first == first + i && !run.left[i].second; ++i)
+            m_Tried[first + i] = true;
+        if (!bake) continue;
+        for (const auto& [index, left] : run.left) m_Shown[index] = left;
+        m_Runs.push_back({first, *bake});
     }
     // Only the batches: a copy of the whole list would take its record of motion along.
     m_Before.Clear(frame.Size());
@@ -78,21 +128,106 @@ const DrawList& SettledFrame::Apply(const DrawList& frame, bool canBlendPremulti
     }
 
     m_Out.Clear(frame.Size());
-    std::size_t next = 0;
-    for (const auto& [first, end, index] : m_Runs) {
-        for (; next < first; ++next) m_Out.Append(frame, batches[next], Vec2(0));
-        const Bake& bake = m_Bakes[index];
-        const Vec2 size = bake.bounds.Size();
-        for (const Rect& tile : bake.tiles) {
-            const Vec2 low = (tile.min - bake.bounds.min) / size, high = (tile.max - bake.bounds.min) / size;
-            m_Out.Add(*bake.texture, {{low.x, 1 - high.y}, {high.x, 1 - low.y}}, tile, Affine{}, kWhite);
+    auto run = m_Runs.begin();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        if (run != m_Runs.end() && run->first == index) {
+            const Bake& bake = m_Bakes[run->bake];
+            const Vec2 size = bake.bounds.Size();
+            for (const Rect& tile : bake.tiles) {
+                const Vec2 low = (tile.min - bake.bounds.min) / size, high = (tile.max - bake.bounds.min) / size;
+                m_Out.Add(*bake.texture, {{low.x, 1 - high.y}, {high.x, 1 - low.y}}, tile, Affine{}, kWhite);
+            }
+            ++run;
         }
-        next = end;
+        if (m_Shown[index]) m_Out.Append(frame, *m_Shown[index], Vec2(0));
     }
-    for (; next < batches.size(); ++next) m_Out.Append(frame, batches[next], Vec2(0));
     // Last, since the runs count the bakes by their places.
     std::erase_if(m_Bakes, [](const Bake& bake) { return !bake.used; });
     return m_Out;
+}
+
+std::size_t SettledFrame::HashOfChangingBatch::operator()(const ChangingBatch& batch) const {
+    const auto mix = [](std::size_t seed, std::size_t value) {
+        return seed ^ (value + 0x9e3779b9 + (seed << 6) + (seed >> 2));
+    };
+    std::size_t hash = std::hash<const Texture*>()(batch.texture);
+    hash = mix(hash, std::hash<float>()(batch.firstUv.x));
+    hash = mix(hash, std::hash<float>()(batch.firstUv.y));
+    return mix(hash, batch.quads);
+}
+
+SettledFrame::ChangingBatch SettledFrame::KnownAs(const DrawList::Batch& batch) {
+    return {batch.texture, batch.vertices.front().uv, batch.vertices.size() / 4};
+}
+
+bool SettledFrame::IsSettled(std::size_t batch) const {
+    return m_Steady[batch] >= kSettledFrames;
+}
+
+void SettledFrame::FollowChanges(const DrawList& frame) {
+    if (++m_FramesOfChanges >= kFramesOfChanges) {
+        m_FramesOfChanges = 0;
+        for (auto& [texture, changes] : m_Changes) changes.before = std::exchange(changes.now, {});
+        std::erase_if(m_Changes, [](const auto& entry) { return entry.second.before == DrawList::Coverage{}; });
+    }
+    if (m_Changes.size() > kMostChangingBatches) m_Changes.clear();
+    const auto batches = frame.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (!IsSettled(i) || batches[i].moving) AddTo(m_Changes[KnownAs(batches[i])].now, batches[i].coverage);
+    }
+}
+
+SettledFrame::Gathered SettledFrame::GatherRun(const DrawList& frame, std::size_t first, bool reachOver) {
+    const auto batches = frame.Batches();
+    Gathered run{{&batches[first]}, {{first, nullptr}}};
+    // What the batches left between cover, and what the changing ones among them have lately covered.
+    DrawList::Coverage between{};
+    for (std::size_t i = first + 1; i < batches.size(); ++i) {
+        const DrawList::Batch* batch = m_Shown[i];
+        if (!batch) continue;
+        // What is animated only rests between its motions: it joins a run only where nothing stands between.
+        const bool clear = !Touch(batch->coverage, between);
+        if (!reachOver && !(IsSettled(i) && clear && between == DrawList::Coverage{})) break;
+        if (!IsSettled(i) || (batch->moving && !(clear && between == DrawList::Coverage{}))) {
+            AddTo(between, batch->coverage);
+            if (const auto changes = m_Changes.find(KnownAs(*batch)); changes != m_Changes.end()) {
+                AddTo(between, changes->second.now);
+                AddTo(between, changes->second.before);
+            }
+            continue;
+        }
+        if (clear) {
+            run.members.push_back(batch);
+            run.left.emplace_back(i, nullptr);
+            continue;
+        }
+        // Quads that lie clear of what stays between, and of those of the batch that stay before them.
+        DrawList::Coverage stays = between;
+        m_Taken.assign(batch->vertices.size() / 4, false);
+        for (std::size_t quad = 0; quad < m_Taken.size(); ++quad) {
+            const DrawList::Coverage cells = frame.CellsUnder(frame.PlaceOf(*batch, quad));
+            m_Taken[quad] = !Touch(cells, stays);
+            if (!m_Taken[quad]) AddTo(stays, cells);
+        }
+        const auto taken = std::ranges::count(m_Taken, true);
+        if (taken == std::ssize(m_Taken)) {
+            run.members.push_back(batch);
+            run.left.emplace_back(i, nullptr);
+        } else if (taken > 0) {
+            run.members.push_back(Part(frame, *batch, [this](std::size_t quad) { return m_Taken[quad]; }));
+            run.left.emplace_back(i, Part(frame, *batch, [this](std::size_t quad) { return !m_Taken[quad]; }));
+        }
+        between = stays;
+    }
+    return run;
+}
+
+const DrawList::Batch* SettledFrame::Part(const DrawList& frame, const DrawList::Batch& batch,
+                                          const std::function<bool(std::size_t quad)>& keep) {
+    if (m_PartsUsed == m_Parts.size()) m_Parts.emplace_back();
+    DrawList::Batch& part = m_Parts[m_PartsUsed++];
+    frame.PartOf(batch, keep, part);
+    return &part;
 }
 
 void SettledFrame::CountSteadyFrames(const DrawList& frame) {
@@ -111,14 +246,12 @@ void SettledFrame::CountSteadyFrames(const DrawList& frame) {
     }
 }
 
-std::optional<std::size_t> SettledFrame::BakeFor(const DrawList& frame, std::size_t first, std::size_t end,
-                                                 bool opaque) {
-    const auto run = frame.Batches().subspan(first, end - first);
+std::optional<std::size_t> SettledFrame::BakeFor(const DrawList& frame, const Members& run, bool opaque) {
     auto found = std::ranges::find_if(m_Bakes, [&](const Bake& bake) { return SameRun(bake.run, run); });
     if (found == m_Bakes.end()) {
         // One a frame, so that a screen that settles all at once spreads the drawing over its first frames.
         const auto kept = static_cast<std::size_t>(std::ranges::count_if(m_Bakes, &Bake::used));
-        if (m_MadeOne || kept >= kMostBakes || !MakeBake(frame, first, end, opaque)) return std::nullopt;
+        if (m_MadeOne || kept >= kMostBakes || !MakeBake(frame, run, opaque)) return std::nullopt;
         m_MadeOne = true;
         found = std::prev(m_Bakes.end());
     }
@@ -127,17 +260,15 @@ std::optional<std::size_t> SettledFrame::BakeFor(const DrawList& frame, std::siz
     return static_cast<std::size_t>(&bake - m_Bakes.data());
 }
 
-bool SettledFrame::MakeBake(const DrawList& frame, std::size_t first, std::size_t end, bool opaque) {
-    const auto run = frame.Batches().subspan(first, end - first);
+bool SettledFrame::MakeBake(const DrawList& frame, const Members& run, bool opaque) {
     const Vec2 size = frame.Size();
     DrawList::Coverage cells{};
-    for (const auto& batch : run) {
-        for (int row = 0; row < kCellsASide; ++row) cells[row] |= batch.coverage[row];
-    }
+    for (const DrawList::Batch* member : run) AddTo(cells, member->coverage);
     std::vector<Rect> tiles = opaque ? std::vector{Rect{Vec2(0), size}} : TilesOf(cells, size);
     if (tiles.empty()) return false;
-    const float cost =
-        std::accumulate(run.begin(), run.end(), 0.f, [](float sum, const auto& b) { return sum + b.area; });
+    const float cost = std::accumulate(run.begin(), run.end(), 0.f, [&](float sum, const DrawList::Batch* member) {
+        return sum + member->area + kCostOfADrawCall * size.x * size.y;
+    });
     const float drawn =
         std::accumulate(tiles.begin(), tiles.end(), 0.f, [](float sum, const Rect& tile) { return sum + tile.Area(); });
     if (drawn > (1 - kLeastSaving) * cost) return false;
@@ -151,10 +282,10 @@ bool SettledFrame::MakeBake(const DrawList& frame, std::size_t first, std::size_
     if (held > kMostScreensHeld * size.x * size.y) return false;
     Bake& bake = m_Bakes.emplace_back();
     bake.run.Clear(size);
-    for (const auto& batch : run) bake.run.Append(frame, batch, Vec2(0));
+    for (const DrawList::Batch* member : run) bake.run.Append(frame, *member, Vec2(0));
     DrawList picture;
     picture.Clear(bounds.Size());
-    for (const auto& batch : run) picture.Append(frame, batch, bounds.min);
+    for (const DrawList::Batch* member : run) picture.Append(frame, *member, bounds.min);
 
     bake.texture = std::make_shared<Texture>();
     bake.texture->width = static_cast<int>(bounds.Size().x);

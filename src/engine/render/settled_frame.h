@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -9,9 +12,11 @@
 namespace engine {
 
 /// Runs of batches that a frame draws as the frames before it did are drawn once into pictures of their own, which
-/// then stand for them for as long as they stay so; what moves is drawn between them as it is. A run that begins
-/// with the frame's covering picture is kept opaque. Any other keeps its colours multiplied by their alpha, and only
-/// the cells of it that were drawn on are shown, so a run of layers costs about one layer.
+/// then stand for them for as long as they stay so; what moves is drawn between them as it is. A run takes in the
+/// settled batches above it that lie clear of all that it would pass, and of where what changes between them has
+/// lately been. A run that begins with the frame's covering picture is kept opaque. Any other keeps its colours
+/// multiplied by their alpha, and only the cells of it that were drawn on are shown, so a run of layers costs about
+/// one layer.
 class SettledFrame {
 public:
     /// The frame as it is to be drawn: the same picture in fewer pixels. It stays valid until the next call. Without
@@ -32,16 +37,60 @@ private:
 
     /// Counts for each batch of the frame the frames in a row that drew it as it is now.
     void CountSteadyFrames(const DrawList& frame);
-    /// The bake that stands for the batches [first, end) of the frame, made if it is worth it.
-    std::optional<std::size_t> BakeFor(const DrawList& frame, std::size_t first, std::size_t end, bool opaque);
-    bool MakeBake(const DrawList& frame, std::size_t first, std::size_t end, bool opaque);
+    /// Whether the batch was drawn as it is for long enough.
+    bool IsSettled(std::size_t batch) const;
+    /// Where the changing batches of the frame lay over the last frames.
+    void FollowChanges(const DrawList& frame);
+
+    using Members = std::vector<const DrawList::Batch*>;
+    /// What a run would stand for, in its order, and what it would leave shown of each batch that it takes in.
+    struct Gathered {
+        Members members;
+        std::vector<std::pair<std::size_t, const DrawList::Batch*>> left;
+    };
+    /// The settled batches that a run beginning with the batch `first` takes in, whole or the quads of them that lie
+    /// clear of what it passes.
+    Gathered GatherRun(const DrawList& frame, std::size_t first, bool reachOver);
+    /// The bake that stands for these batches of the frame, made if it is worth it.
+    std::optional<std::size_t> BakeFor(const DrawList& frame, const Members& run, bool opaque);
+    bool MakeBake(const DrawList& frame, const Members& run, bool opaque);
+    /// The quads of the batch that `keep` picks, as a part of this frame's.
+    const DrawList::Batch* Part(const DrawList& frame, const DrawList::Batch& batch,
+                                const std::function<bool(std::size_t quad)>& keep);
 
     struct Run {
-        std::size_t first, end, bake;
+        std::size_t first, bake;
+    };
+
+    /// A changing batch, known from frame to frame by its texture, the part of it that its first quad shows (which
+    /// moving does not change) and its count of quads.
+    struct ChangingBatch {
+        const Texture* texture;
+        Vec2 firstUv;
+        std::size_t quads;
+
+        bool operator==(const ChangingBatch&) const = default;
+    };
+    static ChangingBatch KnownAs(const DrawList::Batch& batch);
+    struct HashOfChangingBatch {
+        std::size_t operator()(const ChangingBatch& batch) const;
+    };
+    /// Cells that a changing batch covered in this stretch of frames and in the one before.
+    struct Changes {
+        DrawList::Coverage now{}, before{};
     };
 
     std::vector<Bake> m_Bakes;
     std::vector<Run> m_Runs;
+    /// What the frame draws at the place of each of its batches, once the runs have taken theirs: the batch, what a
+    /// run left of it, or nothing.
+    std::vector<const DrawList::Batch*> m_Shown;
+    /// The batches that runs took in part, and the parts that they left; kept from frame to frame for their room.
+    std::deque<DrawList::Batch> m_Parts;
+    std::size_t m_PartsUsed = 0;
+    std::vector<bool> m_Tried, m_Taken;
+    std::unordered_map<ChangingBatch, Changes, HashOfChangingBatch> m_Changes;
+    int m_FramesOfChanges = 0;
     DrawList m_Before, m_Out;
     std::vector<int> m_Steady, m_SteadyBefore;
     bool m_MadeOne = false;
