@@ -110,7 +110,7 @@ const DrawList& SettledFrame::Apply(const DrawList& frame, bool canBlendPremulti
         if (!opaque && !canBlendPremultiplied) continue;
         // The covering picture takes in only what lies right above it: parts of batches taken in further up would be
         // left drawn over it, and the screens over a covered scene drew more so.
-        const Gathered run = GatherRun(frame, first, !opaque);
+        const Gathered& run = GatherRun(frame, first, !opaque);
         const auto bake = BakeFor(frame, run.members, opaque);
         // A run that no picture stands for begins none of its own further up, among those that lie right above it.
         for (std::size_t i = 0; i < run.left.size() && run.left[i].first == first + i && !run.left[i].second; ++i)
@@ -171,15 +171,22 @@ void SettledFrame::FollowChanges(const DrawList& frame) {
         std::erase_if(m_Changes, [](const auto& entry) { return entry.second.before == DrawList::Coverage{}; });
     }
     if (m_Changes.size() > kMostChangingBatches) m_Changes.clear();
+    // A run only passes what lies above its first batch, so what changes below every settled batch, as a match's world
+    // does, needs no record.
     const auto batches = frame.Batches();
+    bool aboveASettledOne = false;
     for (std::size_t i = 0; i < batches.size(); ++i) {
-        if (!IsSettled(i) || batches[i].moving) AddTo(m_Changes[KnownAs(batches[i])].now, batches[i].coverage);
+        const bool changes = !IsSettled(i) || batches[i].moving;
+        if (changes && aboveASettledOne) AddTo(m_Changes[KnownAs(batches[i])].now, batches[i].coverage);
+        aboveASettledOne = aboveASettledOne || !changes;
     }
 }
 
-SettledFrame::Gathered SettledFrame::GatherRun(const DrawList& frame, std::size_t first, bool reachOver) {
+const SettledFrame::Gathered& SettledFrame::GatherRun(const DrawList& frame, std::size_t first, bool reachOver) {
     const auto batches = frame.Batches();
-    Gathered run{{&batches[first]}, {{first, nullptr}}};
+    Gathered& run = m_Gathered;
+    run.members.assign(1, &batches[first]);
+    run.left.assign(1, {first, nullptr});
     // What the batches left between cover, and what the changing ones among them have lately covered.
     DrawList::Coverage between{};
     for (std::size_t i = first + 1; i < batches.size(); ++i) {

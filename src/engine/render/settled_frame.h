@@ -50,7 +50,7 @@ private:
     };
     /// The settled batches that a run beginning with the batch `first` takes in, whole or the quads of them that lie
     /// clear of what it passes.
-    Gathered GatherRun(const DrawList& frame, std::size_t first, bool reachOver);
+    const Gathered& GatherRun(const DrawList& frame, std::size_t first, bool reachOver);
     /// The bake that stands for these batches of the frame, made if it is worth it.
     std::optional<std::size_t> BakeFor(const DrawList& frame, const Members& run, bool opaque);
     bool MakeBake(const DrawList& frame, const Members& run, bool opaque);
@@ -89,6 +89,7 @@ private:
     std::deque<DrawList::Batch> m_Parts;
     std::size_t m_PartsUsed = 0;
     std::vector<bool> m_Tried, m_Taken;
+    Gathered m_Gathered;
     std::unordered_map<ChangingBatch, Changes, HashOfChangingBatch> m_Changes;
     int m_FramesOfChanges = 0;
     DrawList m_Before, m_Out;
