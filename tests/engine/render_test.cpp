@@ -268,7 +268,7 @@ TEST_F(RenderTest, ASettledFrameDrawsItsStillRunsFromPicturesAndLooksAsTheFrameD
             layers.squareX = layers.squareX == 100 ? 103 : 100;
             return settled.BakedRuns() > 0 && pixels(drawn) < pixels(frame);
         };
-        constexpr int kSettling = 20;
+        constexpr int kSettling = SettledFrame::kFramesBeforeAPicture;
         for (int frame = 0; frame < kSettling; ++frame) EXPECT_FALSE(shown()) << "until the layers have held still";
         // One picture is made a frame: under the block, and over it.
         for (int frame = 0; frame < 2; ++frame) EXPECT_TRUE(shown()) << followsMotion;
@@ -287,7 +287,7 @@ TEST_F(RenderTest, ASettledRunIsShownToTheLastPixelWhenItsEdgeLiesOnTheGridsEdge
     Texture& white = *FindPicture("ui/white")->texture;
     DrawList list;
     SettledFrame settled;
-    for (int frame = 0; frame < 21; ++frame) {
+    for (int frame = 0; frame <= SettledFrame::kFramesBeforeAPicture; ++frame) {
         list.Reset(kSize);
         for (int layer = 0; layer < 3; ++layer) {
             list.Add(white, {}, {{22.5f, 0}, {60, kSize.y}}, {}, Color::Hex(0xff8000, 0.5f));

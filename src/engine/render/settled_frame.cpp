@@ -12,9 +12,6 @@
 namespace engine {
 namespace {
 
-/// A batch is settled once the frames before this many in a row drew it as it is. A screen's entrance settles part
-/// by part, and a picture made for each part in turn only churns the graphics driver's memory.
-constexpr int kSettledFrames = 20;
 /// A picture is made only where it saves at least this share of what the batches cost: their pixels, and for each
 /// the work of a draw call, as many pixels as this share of the screen.
 constexpr float kLeastSaving = 0.25f;
@@ -23,13 +20,13 @@ constexpr std::size_t kMostBakes = 4;
 /// The pictures together hold at most this many screens' worth of pixels.
 constexpr float kMostScreensHeld = 2.5f;
 constexpr int kCellsASide = std::tuple_size_v<DrawList::Coverage>;
-/// What changes is taken to lie wherever it lay over the last one or two stretches of this many frames, about as long
+/// What moves is taken to lie wherever it lay over the last one or two stretches of this many frames, about as long
 /// as the screens' loops take to come round, so that what a run takes in does not change as they move.
-constexpr int kFramesOfChanges = 90;
-/// Changing batches followed at most: a scene whose batches change their quads from frame to frame, as a match's
-/// world does, would otherwise fill the record with ones that never come again. Forgetting only lets runs take in
-/// more, as what moves is where it is.
-constexpr std::size_t kMostChangingBatches = 256;
+constexpr int kFramesOfMotion = 90;
+/// Moving batches followed at most: a screen whose batches change their quads from frame to frame would otherwise
+/// fill the record with ones that never come again. Forgetting only lets runs take in more, as what moves is where it
+/// is.
+constexpr std::size_t kMostMovingBatches = 256;
 
 bool Touch(const DrawList::Coverage& one, const DrawList::Coverage& other) {
     for (int row = 0; row < kCellsASide; ++row) {
@@ -95,11 +92,13 @@ const DrawList& SettledFrame::Apply(const DrawList& frame, bool canBlendPremulti
     m_MadeOne = false;
     for (Bake& bake : m_Bakes) bake.used = false;
 
-    FollowChanges(frame);
+    FollowMotion(frame);
 
     // Each settled run that a picture stands for, as where it is drawn and its bake.
     m_Runs.clear();
     m_PartsUsed = 0;
+    std::swap(m_RunsBefore, m_RunsNow);
+    m_RunsNow.clear();
     const auto batches = frame.Batches();
     m_Shown.resize(batches.size());
     for (std::size_t i = 0; i < batches.size(); ++i) m_Shown[i] = &batches[i];
@@ -112,9 +111,8 @@ const DrawList& SettledFrame::Apply(const DrawList& frame, bool canBlendPremulti
         // left drawn over it, and the screens over a covered scene drew more so.
         const Gathered& run = GatherRun(frame, first, !opaque);
         const auto bake = BakeFor(frame, run.members, opaque);
-        // A run that no picture stands for begins none of its own further up, among those that lie right above it.
-        for (std::size_t i = 0; i < run.left.size() && run.left[i].first == first + i && !run.left[i].second; ++i)
-            m_Tried[first + i] = true;
+        // A run that no picture stands for begins none of its own further up.
+        for (const auto& [index, left] : run.left) m_Tried[index] = !left;
         if (!bake) continue;
         for (const auto& [index, left] : run.left) m_Shown[index] = left;
         m_Runs.push_back({first, *bake});
@@ -146,7 +144,7 @@ const DrawList& SettledFrame::Apply(const DrawList& frame, bool canBlendPremulti
     return m_Out;
 }
 
-std::size_t SettledFrame::HashOfChangingBatch::operator()(const ChangingBatch& batch) const {
+std::size_t SettledFrame::HashOfMovingBatch::operator()(const MovingBatch& batch) const {
     const auto mix = [](std::size_t seed, std::size_t value) {
         return seed ^ (value + 0x9e3779b9 + (seed << 6) + (seed >> 2));
     };
@@ -156,7 +154,7 @@ std::size_t SettledFrame::HashOfChangingBatch::operator()(const ChangingBatch& b
     return mix(hash, batch.quads);
 }
 
-SettledFrame::ChangingBatch SettledFrame::KnownAs(const DrawList::Batch& batch) {
+SettledFrame::MovingBatch SettledFrame::KnownAs(const DrawList::Batch& batch) {
     return {batch.texture, batch.vertices.front().uv, batch.vertices.size() / 4};
 }
 
@@ -164,21 +162,16 @@ bool SettledFrame::IsSettled(std::size_t batch) const {
     return m_Steady[batch] >= kSettledFrames;
 }
 
-void SettledFrame::FollowChanges(const DrawList& frame) {
-    if (++m_FramesOfChanges >= kFramesOfChanges) {
-        m_FramesOfChanges = 0;
-        for (auto& [texture, changes] : m_Changes) changes.before = std::exchange(changes.now, {});
-        std::erase_if(m_Changes, [](const auto& entry) { return entry.second.before == DrawList::Coverage{}; });
+void SettledFrame::FollowMotion(const DrawList& frame) {
+    if (++m_FramesOfMotion >= kFramesOfMotion) {
+        m_FramesOfMotion = 0;
+        for (auto& [batch, motion] : m_Motion) motion.before = std::exchange(motion.now, {});
+        std::erase_if(m_Motion, [](const auto& entry) { return entry.second.before == DrawList::Coverage{}; });
     }
-    if (m_Changes.size() > kMostChangingBatches) m_Changes.clear();
-    // A run only passes what lies above its first batch, so what changes below every settled batch, as a match's world
-    // does, needs no record.
-    const auto batches = frame.Batches();
-    bool aboveASettledOne = false;
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        const bool changes = !IsSettled(i) || batches[i].moving;
-        if (changes && aboveASettledOne) AddTo(m_Changes[KnownAs(batches[i])].now, batches[i].coverage);
-        aboveASettledOne = aboveASettledOne || !changes;
+    if (m_Motion.size() > kMostMovingBatches) m_Motion.clear();
+    // Only what moves is passed by a run, and so needs a record.
+    for (const auto& batch : frame.Batches()) {
+        if (batch.moving) AddTo(m_Motion[KnownAs(batch)].now, batch.coverage);
     }
 }
 
@@ -187,7 +180,7 @@ const SettledFrame::Gathered& SettledFrame::GatherRun(const DrawList& frame, std
     Gathered& run = m_Gathered;
     run.members.assign(1, &batches[first]);
     run.left.assign(1, {first, nullptr});
-    // What the batches left between cover, and what the changing ones among them have lately covered.
+    // What the batches left between cover, and what the moving ones among them have lately covered.
     DrawList::Coverage between{};
     for (std::size_t i = first + 1; i < batches.size(); ++i) {
         const DrawList::Batch* batch = m_Shown[i];
@@ -195,11 +188,13 @@ const SettledFrame::Gathered& SettledFrame::GatherRun(const DrawList& frame, std
         // What is animated only rests between its motions: it joins a run only where nothing stands between.
         const bool clear = !Touch(batch->coverage, between);
         if (!reachOver && !(IsSettled(i) && clear && between == DrawList::Coverage{})) break;
-        if (!IsSettled(i) || (batch->moving && !(clear && between == DrawList::Coverage{}))) {
+        // What changes without moving, as the world under a moving view, has no bounds to keep clear of.
+        if (!IsSettled(i) && !batch->moving) break;
+        if (batch->moving && !(IsSettled(i) && clear && between == DrawList::Coverage{})) {
             AddTo(between, batch->coverage);
-            if (const auto changes = m_Changes.find(KnownAs(*batch)); changes != m_Changes.end()) {
-                AddTo(between, changes->second.now);
-                AddTo(between, changes->second.before);
+            if (const auto motion = m_Motion.find(KnownAs(*batch)); motion != m_Motion.end()) {
+                AddTo(between, motion->second.now);
+                AddTo(between, motion->second.before);
             }
             continue;
         }
@@ -227,6 +222,23 @@ const SettledFrame::Gathered& SettledFrame::GatherRun(const DrawList& frame, std
         between = stays;
     }
     return run;
+}
+
+bool SettledFrame::HeldAlike(const Members& run) {
+    std::size_t print = run.size();
+    const auto mix = [&print](std::size_t value) { print ^= value + 0x9e3779b9 + (print << 6) + (print >> 2); };
+    for (const DrawList::Batch* member : run) {
+        mix(std::hash<const Texture*>()(member->texture));
+        mix(member->vertices.size());
+        for (const auto& vertex : {member->vertices.front(), member->vertices.back()}) {
+            for (const float value : {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y})
+                mix(std::hash<float>()(value));
+        }
+    }
+    const auto before = std::ranges::find(m_RunsBefore, print, &std::pair<std::size_t, int>::first);
+    const int frames = before == m_RunsBefore.end() ? 1 : before->second + 1;
+    m_RunsNow.emplace_back(print, frames);
+    return frames >= kFramesOfTheSameRun;
 }
 
 const DrawList::Batch* SettledFrame::Part(const DrawList& frame, const DrawList::Batch& batch,
@@ -258,7 +270,7 @@ std::optional<std::size_t> SettledFrame::BakeFor(const DrawList& frame, const Me
     if (found == m_Bakes.end()) {
         // One a frame, so that a screen that settles all at once spreads the drawing over its first frames.
         const auto kept = static_cast<std::size_t>(std::ranges::count_if(m_Bakes, &Bake::used));
-        if (m_MadeOne || kept >= kMostBakes || !MakeBake(frame, run, opaque)) return std::nullopt;
+        if (!HeldAlike(run) || m_MadeOne || kept >= kMostBakes || !MakeBake(frame, run, opaque)) return std::nullopt;
         m_MadeOne = true;
         found = std::prev(m_Bakes.end());
     }
