@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "drawing.h"
+#include "engine/render/settled_frame.h"
 #include "every_screen.h"
 #include "figures.h"
 #include "match/soccer_game_control.h"
@@ -16,7 +17,10 @@ namespace pelmora::test {
 namespace {
 
 constexpr double kMostScreens = 2, kMostCopies = 2;
-constexpr int kFrames = 6, kCostliest = 3, kFramesToSettle = 30;
+constexpr int kFrames = 6, kCostliest = 3;
+/// Still layers are drawn into their pictures once they have held still for some frames drawn, and one picture is
+/// made a frame; waiting draws none. A screen makes at most a few.
+constexpr int kFramesToSettle = SettledFrame::kFramesBeforeAPicture + 4;
 /// Long enough for a screen's entrance to be over.
 constexpr float kSettlingSeconds = 1.5f;
 
@@ -30,8 +34,6 @@ ScreenCost MeasureShown(Driver& driver, const std::string& name) {
     driver.Wait(kSettlingSeconds);
     // Before the frames that settle, since it composes a frame of its own.
     AgainstACopy cost(driver.TheGame());
-    // Still layers are drawn into their pictures once they have held still for a few frames drawn, and one picture
-    // is made a frame; waiting draws none.
     for (int frame = 0; frame < kFramesToSettle; ++frame) {
         driver.Frame();
         driver.TheGame().Present();
