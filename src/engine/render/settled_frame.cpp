@@ -39,6 +39,10 @@ void AddTo(DrawList::Coverage& to, const DrawList::Coverage& cells) {
     for (int row = 0; row < kCellsASide; ++row) to[row] |= cells[row];
 }
 
+std::size_t Mix(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b9 + (seed << 6) + (seed >> 2));
+}
+
 /// The pixel edges of the coverage grid's cells: a cell holds the pixels whose centres fall in it, counting a centre
 /// on its edge in, as the list does.
 float Edge(int cell, float side) {
@@ -145,13 +149,10 @@ const DrawList& SettledFrame::Apply(const DrawList& frame, bool canBlendPremulti
 }
 
 std::size_t SettledFrame::HashOfMovingBatch::operator()(const MovingBatch& batch) const {
-    const auto mix = [](std::size_t seed, std::size_t value) {
-        return seed ^ (value + 0x9e3779b9 + (seed << 6) + (seed >> 2));
-    };
     std::size_t hash = std::hash<const Texture*>()(batch.texture);
-    hash = mix(hash, std::hash<float>()(batch.firstUv.x));
-    hash = mix(hash, std::hash<float>()(batch.firstUv.y));
-    return mix(hash, batch.quads);
+    hash = Mix(hash, std::hash<float>()(batch.firstUv.x));
+    hash = Mix(hash, std::hash<float>()(batch.firstUv.y));
+    return Mix(hash, batch.quads);
 }
 
 SettledFrame::MovingBatch SettledFrame::KnownAs(const DrawList::Batch& batch) {
@@ -185,12 +186,13 @@ const SettledFrame::Gathered& SettledFrame::GatherRun(const DrawList& frame, std
     for (std::size_t i = first + 1; i < batches.size(); ++i) {
         const DrawList::Batch* batch = m_Shown[i];
         if (!batch) continue;
-        // What is animated only rests between its motions: it joins a run only where nothing stands between.
-        const bool clear = !Touch(batch->coverage, between);
-        if (!reachOver && !(IsSettled(i) && clear && between == DrawList::Coverage{})) break;
+        const bool settled = IsSettled(i), clear = !Touch(batch->coverage, between);
+        const bool rightAbove = settled && clear && between == DrawList::Coverage{};
+        if (!reachOver && !rightAbove) break;
         // What changes without moving, as the world under a moving view, has no bounds to keep clear of.
-        if (!IsSettled(i) && !batch->moving) break;
-        if (batch->moving && !(IsSettled(i) && clear && between == DrawList::Coverage{})) {
+        if (!settled && !batch->moving) break;
+        // What is animated only rests between its motions: it joins a run only right above it.
+        if (batch->moving && !rightAbove) {
             AddTo(between, batch->coverage);
             if (const auto motion = m_Motion.find(KnownAs(*batch)); motion != m_Motion.end()) {
                 AddTo(between, motion->second.now);
@@ -226,13 +228,12 @@ const SettledFrame::Gathered& SettledFrame::GatherRun(const DrawList& frame, std
 
 bool SettledFrame::HeldAlike(const Members& run) {
     std::size_t print = run.size();
-    const auto mix = [&print](std::size_t value) { print ^= value + 0x9e3779b9 + (print << 6) + (print >> 2); };
     for (const DrawList::Batch* member : run) {
-        mix(std::hash<const Texture*>()(member->texture));
-        mix(member->vertices.size());
+        print = Mix(print, std::hash<const Texture*>()(member->texture));
+        print = Mix(print, member->vertices.size());
         for (const auto& vertex : {member->vertices.front(), member->vertices.back()}) {
             for (const float value : {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y})
-                mix(std::hash<float>()(value));
+                print = Mix(print, std::hash<float>()(value));
         }
     }
     const auto before = std::ranges::find(m_RunsBefore, print, &std::pair<std::size_t, int>::first);
